@@ -1,0 +1,233 @@
+#include "engine/graphics/Renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <map>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/graphics/GLObject.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+    uniform vec2 window;
+    attribute vec2 position;
+    attribute vec2 texel;
+    attribute vec4 color;
+    varying vec2 vTexel;
+    varying vec4 vColor;
+    void main() {
+        vTexel = texel;
+        vColor = color;
+        gl_Position = vec4(position / window * 2.0 - 1.0, 0.0, 1.0);
+    })";
+
+// The bias leans towards the larger mipmap, which keeps lettering in shrunken pictures crisp.
+constexpr const char* kFragmentShader = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D picture;
+    varying vec2 vTexel;
+    varying vec4 vColor;
+    void main() {
+        gl_FragColor = texture2D(picture, vTexel, -0.5) * vColor;
+    })";
+
+struct Attribute {
+    const char* name;
+    GLint components;
+    GLenum type;
+    std::size_t offset;
+};
+
+constexpr std::array<Attribute, 3> kAttributes = {{
+    {.name = "position", .components = 2, .type = GL_FLOAT, .offset = offsetof(Vertex, position)},
+    {.name = "texel", .components = 2, .type = GL_FLOAT, .offset = offsetof(Vertex, texel)},
+    {.name = "color", .components = 4, .type = GL_UNSIGNED_BYTE, .offset = offsetof(Vertex, color)},
+}};
+
+constexpr float kLetterboxGrey = 0.12F;
+
+struct PixelRect {
+    explicit PixelRect(const Rect& rect)
+        : x(static_cast<int>(rect.left())),
+          y(static_cast<int>(rect.bottom())),
+          width(static_cast<int>(rect.size.width)),
+          height(static_cast<int>(rect.size.height)) {}
+
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+std::string_view glText(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
+void attachShader(GLuint program, GLenum type, const char* source) {
+    const GLObject shader(glCreateShader(type), [](GLsizei, const GLuint* name) { glDeleteShader(*name); });
+    glShaderSource(shader.name(), 1, &source, nullptr);
+    glCompileShader(shader.name());
+    glAttachShader(program, shader.name());
+}
+
+GLObject linkProgram() {
+    GLObject program(glCreateProgram(), [](GLsizei, const GLuint* name) { glDeleteProgram(*name); });
+    attachShader(program.name(), GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program.name(), GL_FRAGMENT_SHADER, kFragmentShader);
+    for (GLuint index = 0; index < kAttributes.size(); ++index) {
+        glBindAttribLocation(program.name(), index, kAttributes[index].name);
+    }
+    glLinkProgram(program.name());
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program.name(), GL_LINK_STATUS, &linked);
+    check(linked == GL_TRUE, "the shaders did not link");
+    return program;
+}
+
+// Leaves the new texture bound. Null pixels leave its contents undefined.
+GLObject makeTexture(int width, int height, const Pixel* pixels, bool mipmapped) {
+    GLObject texture(glGenTextures, glDeleteTextures);
+    glBindTexture(GL_TEXTURE_2D, texture.name());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (mipmapped) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    return texture;
+}
+
+void clearToWhite(const PixelRect& viewport) {
+    glDisable(GL_SCISSOR_TEST);
+    if (viewport.x > 0 || viewport.y > 0) {
+        glClearColor(kLetterboxGrey, kLetterboxGrey, kLetterboxGrey, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    }
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void uploadVertices(const std::vector<Vertex>& vertices) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    for (GLuint index = 0; index < kAttributes.size(); ++index) {
+        const Attribute& attribute = kAttributes[index];
+        glEnableVertexAttribArray(index);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes buffer offsets as pointers.
+        const auto* offset = reinterpret_cast<const void*>(attribute.offset);
+        glVertexAttribPointer(index, attribute.components, attribute.type, GL_TRUE, sizeof(Vertex), offset);
+    }
+}
+
+}  // namespace
+
+struct Renderer::Resources {
+    GLObject program = linkProgram();
+    GLObject vertexBuffer{glGenBuffers, glDeleteBuffers};
+    bool canMipmapAnySize = glText(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos ||
+                            glText(GL_VERSION).starts_with("OpenGL ES 3");
+    std::map<std::weak_ptr<const Texture>, GLObject, std::owner_less<>> textures;
+};
+
+bool Renderer::isContextCurrent() {
+    return !glText(GL_VERSION).empty();
+}
+
+Renderer::Renderer() : m_resources(std::make_unique<Resources>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::recoverFromLostContext() {
+    m_resources->program.abandon();
+    m_resources->vertexBuffer.abandon();
+    for (auto& [texture, object] : m_resources->textures) {
+        object.abandon();
+    }
+    m_resources = std::make_unique<Resources>();
+}
+
+void Renderer::bind(const TexturePtr& texture) {
+    if (const auto loaded = m_resources->textures.find(texture); loaded != m_resources->textures.end()) {
+        glBindTexture(GL_TEXTURE_2D, loaded->second.name());
+        return;
+    }
+    Image image = texture->loadPixels();
+    if (image.empty()) {
+        logOnce("Missing picture: " + texture->name + " cannot be decoded");
+        image = {1, 1, {Pixel{}}};
+    }
+    const bool mipmapped = m_resources->canMipmapAnySize && image.pixels.size() > 1;
+    m_resources->textures.emplace(texture,
+                                  makeTexture(image.width, image.height, image.pixels.data(), mipmapped));
+}
+
+void Renderer::draw(const DrawList& list, Size window, const Rect& viewport) {
+    std::erase_if(m_resources->textures, [](const auto& entry) { return entry.first.expired(); });
+
+    // All state is set for every frame, so a new context needs no defaults.
+    const PixelRect area(viewport);
+    clearToWhite(area);
+    glViewport(area.x, area.y, area.width, area.height);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(m_resources->program.name());
+    glUniform2f(glGetUniformLocation(m_resources->program.name(), "window"), window.width, window.height);
+    glBindBuffer(GL_ARRAY_BUFFER, m_resources->vertexBuffer.name());
+    uploadVertices(list.vertices());
+
+    GLint first = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        bind(batch.texture);
+        glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
+        first += batch.vertexCount;
+    }
+}
+
+Image Renderer::capture(const DrawList& list, Size window) {
+    // A texture has no multisampling in ES 2, so edges are smoothed by drawing at twice the size.
+    GLint largestTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+    const bool supersampled = 2 * std::max(window.width, window.height) <= static_cast<float>(largestTexture);
+    const float factor = supersampled ? 2 : 1;
+    const Rect area{{}, {window.width * factor, window.height * factor}};
+
+    const GLObject target = makeTexture(PixelRect(area).width, PixelRect(area).height, nullptr, false);
+    // Deleting the framebuffer at the end of this scope binds the surface again.
+    const GLObject framebuffer(glGenFramebuffers, glDeleteFramebuffers);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.name(), 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        return {};
+    }
+    draw(list, window, area);
+    return supersampled ? readPixels(area).halved() : readPixels(area);
+}
+
+Image Renderer::readPixels(const Rect& area) {
+    const PixelRect rect(area);
+    const std::ptrdiff_t rowLength = rect.width;
+    Image image{rect.width, rect.height, std::vector<Pixel>(rowLength * rect.height)};
+    glReadPixels(rect.x, rect.y, rect.width, rect.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+
+    // GL hands out the bottom row first.
+    const auto row = [&](int y) { return image.pixels.begin() + y * rowLength; };
+    for (int y = 0; y < rect.height / 2; ++y) {
+        std::swap_ranges(row(y), row(y + 1), row(rect.height - 1 - y));
+    }
+    return image;
+}
+
+}  // namespace engine

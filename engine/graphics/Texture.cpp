@@ -1,0 +1,41 @@
+#include "engine/graphics/Texture.h"
+
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/files/Files.h"
+
+namespace engine {
+namespace {
+
+TexturePtr openPicture(const std::string& fileName) {
+    const auto path = files::findAsset(fileName);
+    const auto size = path ? Image::pngSize(*path) : std::nullopt;
+    if (!size) {
+        logOnce("Missing picture: " + fileName);
+        return nullptr;
+    }
+    return std::make_shared<Texture>(
+        Texture{fileName, *size, [file = *path] { return Image::loadPng(file); }});
+}
+
+}  // namespace
+
+TexturePtr Texture::named(const std::string& fileName) {
+    static std::map<std::string, TexturePtr> pictures;
+    TexturePtr& picture = pictures[fileName];
+    if (!picture) {
+        picture = openPicture(fileName);
+    }
+    return picture;
+}
+
+const TexturePtr& Texture::white() {
+    static const TexturePtr texel =
+        std::make_shared<Texture>(Texture{"", {1, 1}, [] {
+                                              return Image{1, 1, {{255, 255, 255, 255}}};
+                                          }});
+    return texel;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/scene/Application.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<Application>& running() {
+    static std::unique_ptr<Application> application;
+    return application;
+}
+
+}  // namespace
+
+bool Application::run(std::unique_ptr<Application> application) {
+    running() = std::move(application);
+    return running()->onLaunch();
+}
+
+void Application::enterBackground() {
+    if (running()) {
+        running()->onEnterBackground();
+    }
+}
+
+void Application::enterForeground() {
+    if (running()) {
+        running()->onEnterForeground();
+    }
+}
+
+}  // namespace engine
