@@ -1,0 +1,31 @@
+// The one player of sound effects. It copies mute and volume from the settings when it is created, and
+// afterwards follows them only as it is told.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Object.h"
+
+namespace tessarine {
+
+class SoundManager final : public engine::Object {
+public:
+    // The settings must have been loaded before the first call.
+    static SoundManager* getInstance();
+
+    bool initSoundManager();
+
+    void playSound(const std::string& fileName) const;
+    void mute(bool muted) { m_bMuted = muted; }
+
+    // From 0 to 10.
+    void changeVolume(float volume);
+
+    static inline engine::Ref<SoundManager> soundManagerInstance;
+
+private:
+    bool m_bMuted = false;
+    float m_fEffectsVolume = 0;
+};
+
+}  // namespace tessarine
