@@ -2,6 +2,18 @@
 
 namespace tessarine {
 
+AlertView* AlertView::create(const char* title, const char* message, const char* button1, const char* button2,
+                             engine::Object* target, Callback onButton1, Callback onButton2) {
+    auto* view = engine::create<AlertView>();
+    if (view) {
+        view->m_pTarget = target;
+        view->m_pfnButton1 = std::move(onButton1);
+        view->m_pfnButton2 = std::move(onButton2);
+        view->build(title, message, button1, button2);
+    }
+    return view;
+}
+
 void AlertView::build(const char* title, const char* message, const char* button1, const char* button2) {
     _ADJUST_SCALE_SCREEN();
     setPosition(size().centre());
@@ -36,10 +48,10 @@ void AlertView::addShade() {
     addChild(shade, 1000);
 }
 
-engine::MenuItem* AlertView::makeAnswer(const char* text, Callback callback) {
+engine::MenuItem* AlertView::makeAnswer(const char* text, const Callback& callback) {
     const auto answer = [this, callback] {
         if (callback) {
-            (m_pTarget->*callback)(m_pTarget);
+            callback(m_pTarget);
         }
     };
     auto* button = engine::MenuItem::create({"yes_button_selected.png"}, [this, answer] {

@@ -9,8 +9,6 @@
 namespace tessarine {
 namespace {
 
-constexpr const char* kJumboTitle = "Jumbo Pack";
-
 bool hasSolvedAnyLevel() {
     return std::ranges::any_of(
         kTrainingPacks, [](PackNumber pack) { return RegularPackData::forPack(pack)->itemCount() > 0; });
@@ -66,7 +64,7 @@ const std::array<LevelpackMenuLayer::PackEntry, kTrainingPacks.size()> Levelpack
      .item = &LevelpackMenuLayer::m_pMania9Item,
      .sections = {"9x9(1-30)", "9x9(31-60)", "9x9(61~90)", "9x9(91~120)", "9x9(121~150)"}},
     {.number = PackJumbo,
-     .title = kJumboTitle,
+     .title = "Jumbo Pack",
      .analyticsEvent = "Jumbo",
      .picture = "jumbopack_button.png",
      .pressedPicture = "jumbopack_button_pressed.png",
@@ -133,14 +131,10 @@ void LevelpackMenuLayer::onPack(const PackEntry& pack) {
     if (pack.number == PackJumbo && !hasSolvedAnyLevel()) {
         addChild(AlertView::ask(
             "We recommend starting with the Regular Pack. Do you want to play the Jumbo Pack anyway?", this,
-            &LevelpackMenuLayer::onJumboAnyway));
+            [this, &pack](engine::Object*) { goSelectLayer(pack.number, pack.title); }));
     } else {
         goSelectLayer(pack.number, pack.title);
     }
-}
-
-void LevelpackMenuLayer::onJumboAnyway(engine::Object* /*sender*/) {
-    goSelectLayer(PackJumbo, kJumboTitle);
 }
 
 void LevelpackMenuLayer::goSelectLayer(PackNumber packNumber, const char* title) {

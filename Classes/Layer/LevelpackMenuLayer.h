@@ -26,7 +26,6 @@ private:
     void updateMenu();
     engine::String* passedLevelCount(int index) const;
     void onPack(const PackEntry& pack);
-    void onJumboAnyway(engine::Object* sender);
     void goSelectLayer(PackNumber packNumber, const char* title);
 
     engine::Ref<ZellManager> m_pZellManager;

@@ -18,6 +18,11 @@ bool isChallengeOpen() {
     return settings->m_nTotalSolved >= kSolvesToOpenChallenge;
 }
 
+void quit(engine::Object* /*menu*/) {
+    engine::log("Exit Zell free!!!!!!!!!!!!!");
+    engine::Director::instance().end();
+}
+
 engine::MenuItem* makeEntry(const std::string& name, const std::function<void()>& action) {
     return makeButton({name + ".png", name + "_pressed.png"}, _SET_SCALE_TO_NODE_X, [action] {
         playClick();
@@ -73,14 +78,7 @@ void MainMenu::goBack() {
         engine::log("AlertView is running now!");
         return;
     }
-    addChild(AlertView::ask("Do you really want to quit the game?", this, &MainMenu::onQuit), 10,
-             kQuitDialogTag);
-}
-
-// NOLINTNEXTLINE(readability-convert-member-functions-to-static): the dialog calls members.
-void MainMenu::onQuit(engine::Object* /*sender*/) {
-    engine::log("Exit Zell free!!!!!!!!!!!!!");
-    engine::Director::instance().end();
+    addChild(AlertView::ask("Do you really want to quit the game?", this, quit), 10, kQuitDialogTag);
 }
 
 }  // namespace tessarine

@@ -19,7 +19,6 @@ public:
 private:
     void goBack() override;
     void onChallenge();
-    void onQuit(engine::Object* sender);
 };
 
 }  // namespace tessarine

@@ -71,12 +71,12 @@ void SettingMenuLayer::onVolume(const engine::MenuItem* tapped) {
 void SettingMenuLayer::onReset() {
     addChild(
         AlertView::ask("Are you sure you want to reset all progress? This includes levels completed, scores.",
-                       this, &SettingMenuLayer::onResetConfirmed),
+                       this, [this](engine::Object*) { resetProgress(); }),
         15);
 }
 
 // The Challenge, the hints and the solve total are spared.
-void SettingMenuLayer::onResetConfirmed(engine::Object* /*sender*/) {
+void SettingMenuLayer::resetProgress() {
     updateLabel();
     updateSettings();
     for (const PackNumber pack : kTrainingPacks) {

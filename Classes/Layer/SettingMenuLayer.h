@@ -26,7 +26,7 @@ private:
     void onSound();
     void onVolume(const engine::MenuItem* tapped);
     void onReset();
-    void onResetConfirmed(engine::Object* sender);
+    void resetProgress();
 
     int m_nVolume = 0;
     bool m_bMute = false;

@@ -108,6 +108,27 @@ GLObject makeTexture(int width, int height, const Pixel* pixels, bool mipmapped)
     return texture;
 }
 
+// Deleting the framebuffer binds the surface again.
+GLObject bindFramebufferOn(const GLObject& texture) {
+    GLObject framebuffer(glGenFramebuffers, glDeleteFramebuffers);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), 0);
+    return framebuffer;
+}
+
+Image readFramebuffer(int width, int height) {
+    const std::ptrdiff_t rowLength = width;
+    Image image{width, height, std::vector<Pixel>(rowLength * height)};
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+
+    // GL hands out the bottom row first.
+    const auto row = [&](int y) { return image.pixels.begin() + y * rowLength; };
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+    }
+    return image;
+}
+
 void clearToWhite(const PixelRect& viewport) {
     glDisable(GL_SCISSOR_TEST);
     if (viewport.x > 0 || viewport.y > 0) {
@@ -204,30 +225,24 @@ Image Renderer::capture(const DrawList& list, Size window) {
     const float factor = supersampled ? 2 : 1;
     const Rect area{{}, {window.width * factor, window.height * factor}};
 
-    const GLObject target = makeTexture(PixelRect(area).width, PixelRect(area).height, nullptr, false);
-    // Deleting the framebuffer at the end of this scope binds the surface again.
-    const GLObject framebuffer(glGenFramebuffers, glDeleteFramebuffers);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.name(), 0);
+    const PixelRect pixels(area);
+    const GLObject target = makeTexture(pixels.width, pixels.height, nullptr, false);
+    const GLObject framebuffer = bindFramebufferOn(target);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         return {};
     }
     draw(list, window, area);
-    return supersampled ? readPixels(area).halved() : readPixels(area);
+    const Image image = readFramebuffer(pixels.width, pixels.height);
+    return supersampled ? image.halved() : image;
 }
 
-Image Renderer::readPixels(const Rect& area) {
-    const PixelRect rect(area);
-    const std::ptrdiff_t rowLength = rect.width;
-    Image image{rect.width, rect.height, std::vector<Pixel>(rowLength * rect.height)};
-    glReadPixels(rect.x, rect.y, rect.width, rect.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-
-    // GL hands out the bottom row first.
-    const auto row = [&](int y) { return image.pixels.begin() + y * rowLength; };
-    for (int y = 0; y < rect.height / 2; ++y) {
-        std::swap_ranges(row(y), row(y + 1), row(rect.height - 1 - y));
-    }
-    return image;
+// By way of a texture, since some drivers hand a direct read one sample of each pixel instead of the mean.
+Image Renderer::readSurface(const Rect& area) {
+    const PixelRect pixels(area);
+    const GLObject copy = makeTexture(1, 1, nullptr, false);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, pixels.x, pixels.y, pixels.width, pixels.height, 0);
+    const GLObject framebuffer = bindFramebufferOn(copy);
+    return readFramebuffer(pixels.width, pixels.height);
 }
 
 }  // namespace engine

@@ -21,8 +21,8 @@ public:
     // The same frame at one pixel a point, rendered to a texture. Empty on failure.
     Image capture(const DrawList& list, Size window);
 
-    // What the bound surface shows in `area`.
-    static Image readPixels(const Rect& area);
+    // What the surface shows in `area`.
+    static Image readSurface(const Rect& area);
 
     // Forgets the objects of a context that is gone and builds the shaders and the vertex buffer in the
     // current one. Textures load again as they are drawn.
