@@ -50,4 +50,10 @@ engine::Label* makeLabel(const std::string& text, FontFace face, float size, eng
     return label;
 }
 
+void addCaption(engine::MenuItem* button, engine::Label* label, int z) {
+    constexpr float kSmallestReadableSize = 16;
+    label->setScale(std::max(1.0F, kSmallestReadableSize / (label->fontSize() * button->scale().y)));
+    button->addChild(label, z);
+}
+
 }  // namespace tessarine

@@ -33,4 +33,8 @@ engine::Menu* makeMenu(const std::vector<engine::MenuItem*>& items, engine::Poin
 engine::Label* makeLabel(const std::string& text, FontFace face, float size, engine::Color color,
                          engine::Point position);
 
+// Puts the label on the button. On a small window it would shrink twice over, with its font and with the
+// button, so it is enlarged about the button's corner until it can be read.
+void addCaption(engine::MenuItem* button, engine::Label* label, int z = 0);
+
 }  // namespace tessarine

@@ -122,7 +122,7 @@ void LevelpackMenuLayer::updateMenu() {
                                 _SET_SCALE_FONT_SIZE_FREE(isDesignWidth ? 8 : 12), engine::kWhite, {});
         count->setBox({_SET_SCALE_X(600), _SET_SCALE_Y(50)}, engine::TextAlignment::Right);
         count->setAnchor({isDesignWidth ? 0.6F : 0, -0.3F});
-        (this->*pack.item)->addChild(count, pack.number == PackRegular ? 10 : 0);
+        addCaption(this->*pack.item, count, pack.number == PackRegular ? 10 : 0);
     }
 }
 

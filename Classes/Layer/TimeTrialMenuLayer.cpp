@@ -8,8 +8,6 @@
 namespace tessarine {
 namespace {
 
-constexpr float kSmallestReadableText = 14;
-
 // 0-based, among the pack's first sixty.
 int randomFirstLevel() {
     return std::uniform_int_distribution(0, 59)(engine::randomGenerator());
@@ -74,15 +72,12 @@ engine::MenuItem* TimeTrialMenuLayer::makeTimeButton(const char* picture, int be
         startGame(kTimeTrialLimits.at(limitIndex).seconds, limitIndex);
     });
     if (bestCount > 0) {
-        const float fontSize = _SET_SCALE_FONT_SIZE(30);
-        auto* label =
-            engine::Label::create(engine::format("%d solved", bestCount), "DeliciousApplepie", fontSize);
+        auto* label = engine::Label::create(engine::format("%d solved", bestCount), "DeliciousApplepie",
+                                            _SET_SCALE_FONT_SIZE(30));
         label->setBox({_SET_SCALE_X(250), _SET_SCALE_Y(60)}, engine::TextAlignment::Right);
         label->setAnchor({-0.6F, 0.2F});
         label->setColor({255, 127, 0});
-        // On a small window the label shrinks twice over, with its font and with its button.
-        label->setScale(std::max(1.0F, kSmallestReadableText / (fontSize * button->scale().y)));
-        button->addChild(label);
+        addCaption(button, label);
     }
     return button;
 }

@@ -36,8 +36,10 @@ void Canvas::windowPicture(const TexturePtr& texture, const Rect& target) {
     const Vertex bottomRight{{target.right(), target.bottom()}, {1, 1}, m_color};
     const Vertex topRight{{target.right(), target.top()}, {1, 0}, m_color};
     const Vertex topLeft{{target.left(), target.top()}, {0, 0}, m_color};
-    m_list.addTriangle(texture, bottomLeft, bottomRight, topRight);
-    m_list.addTriangle(texture, bottomLeft, topRight, topLeft);
+    const float zoom =
+        std::max(target.size.width / texture->size.width, target.size.height / texture->size.height);
+    m_list.addTriangle(texture, zoom, bottomLeft, bottomRight, topRight);
+    m_list.addTriangle(texture, zoom, bottomLeft, topRight, topLeft);
 }
 
 void Canvas::line(Point from, Point to, LineEnds ends) {
@@ -81,7 +83,7 @@ void Canvas::arc(Point hub, Point centre, Point firstSpoke, float step, int step
 }
 
 void Canvas::plainTriangle(Point a, Point b, Point c) {
-    m_list.addTriangle(m_white, {m_transform.apply(a), {}, m_color}, {m_transform.apply(b), {}, m_color},
+    m_list.addTriangle(m_white, 1, {m_transform.apply(a), {}, m_color}, {m_transform.apply(b), {}, m_color},
                        {m_transform.apply(c), {}, m_color});
 }
 

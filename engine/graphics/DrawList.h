@@ -1,6 +1,7 @@
 // One frame as triangles in window points, in drawing order, batched by texture.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -19,6 +20,7 @@ public:
     struct Batch {
         TexturePtr texture;
         int vertexCount = 0;
+        float zoom = 0;  // the most window points that one texel covers
 
         friend bool operator==(const Batch&, const Batch&) = default;
     };
@@ -31,11 +33,13 @@ public:
         m_batches.clear();
     }
 
-    void addTriangle(const TexturePtr& texture, const Vertex& a, const Vertex& b, const Vertex& c) {
+    void addTriangle(const TexturePtr& texture, float zoom, const Vertex& a, const Vertex& b,
+                     const Vertex& c) {
         if (m_batches.empty() || m_batches.back().texture != texture) {
             m_batches.push_back({texture});
         }
         m_batches.back().vertexCount += 3;
+        m_batches.back().zoom = std::max(m_batches.back().zoom, zoom);
         m_vertices.push_back(a);
         m_vertices.push_back(b);
         m_vertices.push_back(c);

@@ -78,10 +78,10 @@ TexturePtr Font::render(const std::string& line, int pixelSize) {
     if (size.width == 0) {
         return nullptr;
     }
-    const auto rasterise = [this, line, pixelSize] {
+    const auto rasterise = [this, line, pixelSize](int level) {
         selectSize(pixelSize);
         return Image::fromSurface(
-            TTF_RenderUTF8_Blended(m_face->font.get(), line.c_str(), {255, 255, 255, 255}));
+            TTF_RenderUTF8_Blended(m_face->font.get(), line.c_str(), {255, 255, 255, 255}), level);
     };
     return std::make_shared<Texture>(Texture{line, size, rasterise});
 }

@@ -1,5 +1,6 @@
 #include "engine/graphics/Image.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <string_view>
@@ -16,39 +17,54 @@ using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 
 constexpr int kPixelBytes = sizeof(Pixel);
 
-Pixel premultiplied(Pixel pixel) {
-    const auto scaled = [&](int channel) {
-        return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
-    };
-    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+// Borrows the image's pixels.
+Surface surfaceOver(const Image& image) {
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), image.width,
+                                                      image.height, 32, image.width * kPixelBytes,
+                                                      SDL_PIXELFORMAT_RGBA32));
 }
 
-}  // namespace
-
-Image Image::fromSurface(SDL_Surface* surface) {
-    Surface source(surface);
-    if (source && source->format->format != SDL_PIXELFORMAT_RGBA32) {
-        source.reset(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!source) {
-        return {};
-    }
-    Image image{source->w, source->h, {}};
-    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
-    const auto* row = static_cast<const Pixel*>(source->pixels);
-    for (int y = 0; y < image.height; ++y, row += source->pitch / kPixelBytes) {
-        image.pixels.insert(image.pixels.end(), row, row + image.width);
-    }
+Image copyRows(SDL_Surface& source, int top, int rows) {
+    Image image{source.w, rows, std::vector<Pixel>(static_cast<std::size_t>(source.w) * rows)};
+    const SDL_Rect area{0, top, source.w, rows};
+    SDL_BlitSurface(&source, &area, surfaceOver(image).get(), nullptr);
     for (Pixel& pixel : image.pixels) {
-        if (pixel.a != 255) {
-            pixel = premultiplied(pixel);
-        }
+        const auto scaled = [&](int channel) {
+            return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+        };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
     return image;
 }
 
-Image Image::loadPng(const std::string& path) {
-    return fromSurface(IMG_Load(path.c_str()));
+}  // namespace
+
+// Strip by strip, so that a large picture never stands in memory at its full size in full colour.
+Image Image::fromSurface(SDL_Surface* surface, int halvings) {
+    const Surface source(surface);
+    if (!source) {
+        return {};
+    }
+    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_NONE);
+    while (halvings > 0 && std::min(source->w, source->h) >> halvings == 0) {
+        --halvings;
+    }
+    Image image{source->w >> halvings, source->h >> halvings, {}};
+    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
+
+    const int stripHeight = std::max(8, 1 << halvings);
+    for (int top = 0; top < source->h; top += stripHeight) {
+        Image strip = copyRows(*source, top, std::min(stripHeight, source->h - top));
+        for (int i = 0; i < halvings; ++i) {
+            strip = strip.halved();
+        }
+        image.pixels.insert(image.pixels.end(), strip.pixels.begin(), strip.pixels.end());
+    }
+    return image;
+}
+
+Image Image::loadPng(const std::string& path, int halvings) {
+    return fromSurface(IMG_Load(path.c_str()), halvings);
 }
 
 std::optional<Size> Image::pngSize(const std::string& path) {
@@ -85,8 +101,7 @@ Image Image::halved() const {
 }
 
 bool Image::savePng(const std::string& path) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Pixel*>(pixels.data()), width, height, 32, width * kPixelBytes, SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = surfaceOver(*this);
     // Even pixels that do not compress at all fit in this.
     std::string encoded(pixels.size() * (kPixelBytes + 1) + 1024, '\0');
     const Handle<SDL_RWops, SDL_RWclose> stream(

@@ -26,11 +26,12 @@ struct Image {
     int height = 0;
     std::vector<Pixel> pixels;
 
-    // Takes the surface over and frees it. Null gives an empty image.
-    static Image fromSurface(SDL_Surface* surface);
+    // Takes the surface over, and halves it so many times or until a side is one pixel. Null gives an
+    // empty image.
+    static Image fromSurface(SDL_Surface* surface, int halvings);
 
     // Empty when the file cannot be decoded.
-    static Image loadPng(const std::string& path);
+    static Image loadPng(const std::string& path, int halvings = 0);
 
     // Reads the file's header only.
     static std::optional<Size> pngSize(const std::string& path);

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <map>
-#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/graphics/GLObject.h"
@@ -25,7 +24,6 @@ constexpr const char* kVertexShader = R"(
         gl_Position = vec4(position / window * 2.0 - 1.0, 0.0, 1.0);
     })";
 
-// The bias leans towards the larger mipmap, which keeps lettering in shrunken pictures crisp.
 constexpr const char* kFragmentShader = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
@@ -36,7 +34,7 @@ constexpr const char* kFragmentShader = R"(
     varying vec2 vTexel;
     varying vec4 vColor;
     void main() {
-        gl_FragColor = texture2D(picture, vTexel, -0.5) * vColor;
+        gl_FragColor = texture2D(picture, vTexel) * vColor;
     })";
 
 struct Attribute {
@@ -67,9 +65,10 @@ struct PixelRect {
     int height;
 };
 
-std::string_view glText(GLenum name) {
-    const auto* text = reinterpret_cast<const char*>(glGetString(name));
-    return text ? text : "";
+// The smallest level that still has a texel for every pixel.
+int mipmapLevelFor(float pixelsPerTexel) {
+    constexpr float kSmallestLevel = 8;
+    return static_cast<int>(std::clamp(-std::log2(pixelsPerTexel), 0.0F, kSmallestLevel));
 }
 
 void attachShader(GLuint program, GLenum type, const char* source) {
@@ -95,16 +94,13 @@ GLObject linkProgram() {
 }
 
 // Leaves the new texture bound. Null pixels leave its contents undefined.
-GLObject makeTexture(int width, int height, const Pixel* pixels, bool mipmapped) {
+GLObject makeTexture(int width, int height, const Pixel* pixels) {
     GLObject texture(glGenTextures, glDeleteTextures);
     glBindTexture(GL_TEXTURE_2D, texture.name());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    if (mipmapped) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
     return texture;
 }
 
@@ -158,13 +154,14 @@ void uploadVertices(const std::vector<Vertex>& vertices) {
 struct Renderer::Resources {
     GLObject program = linkProgram();
     GLObject vertexBuffer{glGenBuffers, glDeleteBuffers};
-    bool canMipmapAnySize = glText(GL_EXTENSIONS).find("GL_OES_texture_npot") != std::string_view::npos ||
-                            glText(GL_VERSION).starts_with("OpenGL ES 3");
-    std::map<std::weak_ptr<const Texture>, GLObject, std::owner_less<>> textures;
+
+    // Each picture's mipmaps by level. Most pictures are only ever shown at one size, so a level is made
+    // when it is first drawn, as a texture of its own; the full-size one often never is.
+    std::map<std::weak_ptr<const Texture>, std::map<int, GLObject>, std::owner_less<>> textures;
 };
 
 bool Renderer::isContextCurrent() {
-    return !glText(GL_VERSION).empty();
+    return glGetString(GL_VERSION) != nullptr;
 }
 
 Renderer::Renderer() : m_resources(std::make_unique<Resources>()) {}
@@ -174,25 +171,26 @@ Renderer::~Renderer() = default;
 void Renderer::recoverFromLostContext() {
     m_resources->program.abandon();
     m_resources->vertexBuffer.abandon();
-    for (auto& [texture, object] : m_resources->textures) {
-        object.abandon();
+    for (auto& [texture, levels] : m_resources->textures) {
+        for (auto& [level, object] : levels) {
+            object.abandon();
+        }
     }
     m_resources = std::make_unique<Resources>();
 }
 
-void Renderer::bind(const TexturePtr& texture) {
-    if (const auto loaded = m_resources->textures.find(texture); loaded != m_resources->textures.end()) {
+void Renderer::bind(const TexturePtr& texture, int mipmapLevel) {
+    auto& levels = m_resources->textures[texture];
+    if (const auto loaded = levels.find(mipmapLevel); loaded != levels.end()) {
         glBindTexture(GL_TEXTURE_2D, loaded->second.name());
         return;
     }
-    Image image = texture->loadPixels();
+    Image image = texture->loadPixels(mipmapLevel);
     if (image.empty()) {
         logOnce("Missing picture: " + texture->name + " cannot be decoded");
         image = {1, 1, {Pixel{}}};
     }
-    const bool mipmapped = m_resources->canMipmapAnySize && image.pixels.size() > 1;
-    m_resources->textures.emplace(texture,
-                                  makeTexture(image.width, image.height, image.pixels.data(), mipmapped));
+    levels.emplace(mipmapLevel, makeTexture(image.width, image.height, image.pixels.data()));
 }
 
 void Renderer::draw(const DrawList& list, Size window, const Rect& viewport) {
@@ -211,7 +209,7 @@ void Renderer::draw(const DrawList& list, Size window, const Rect& viewport) {
 
     GLint first = 0;
     for (const DrawList::Batch& batch : list.batches()) {
-        bind(batch.texture);
+        bind(batch.texture, mipmapLevelFor(batch.zoom * viewport.size.width / window.width));
         glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
         first += batch.vertexCount;
     }
@@ -226,7 +224,7 @@ Image Renderer::capture(const DrawList& list, Size window) {
     const Rect area{{}, {window.width * factor, window.height * factor}};
 
     const PixelRect pixels(area);
-    const GLObject target = makeTexture(pixels.width, pixels.height, nullptr, false);
+    const GLObject target = makeTexture(pixels.width, pixels.height, nullptr);
     const GLObject framebuffer = bindFramebufferOn(target);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         return {};
@@ -239,7 +237,7 @@ Image Renderer::capture(const DrawList& list, Size window) {
 // By way of a texture, since some drivers hand a direct read one sample of each pixel instead of the mean.
 Image Renderer::readSurface(const Rect& area) {
     const PixelRect pixels(area);
-    const GLObject copy = makeTexture(1, 1, nullptr, false);
+    const GLObject copy = makeTexture(1, 1, nullptr);
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, pixels.x, pixels.y, pixels.width, pixels.height, 0);
     const GLObject framebuffer = bindFramebufferOn(copy);
     return readFramebuffer(pixels.width, pixels.height);

@@ -31,7 +31,7 @@ public:
 private:
     struct Resources;
 
-    void bind(const TexturePtr& texture);
+    void bind(const TexturePtr& texture, int mipmapLevel);
 
     std::unique_ptr<Resources> m_resources;
 };

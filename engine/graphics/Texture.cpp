@@ -16,7 +16,7 @@ TexturePtr openPicture(const std::string& fileName) {
         return nullptr;
     }
     return std::make_shared<Texture>(
-        Texture{fileName, *size, [file = *path] { return Image::loadPng(file); }});
+        Texture{fileName, *size, [file = *path](int level) { return Image::loadPng(file, level); }});
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ TexturePtr Texture::named(const std::string& fileName) {
 
 const TexturePtr& Texture::white() {
     static const TexturePtr texel =
-        std::make_shared<Texture>(Texture{"", {1, 1}, [] {
+        std::make_shared<Texture>(Texture{"", {1, 1}, [](int) {
                                               return Image{1, 1, {{255, 255, 255, 255}}};
                                           }});
     return texel;

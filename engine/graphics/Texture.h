@@ -16,7 +16,7 @@ using TexturePtr = std::shared_ptr<const Texture>;
 struct Texture {
     std::string name;
     Size size;
-    std::function<Image()> loadPixels;
+    std::function<Image(int mipmapLevel)> loadPixels;
 
     // The PNG asset of that name, shared by all its users. Null when it is missing, which is logged once.
     static TexturePtr named(const std::string& fileName);
