@@ -56,14 +56,18 @@ def awning_path(width, top, bottom):
             + f"a{step * 0.62} {step * 0.62} 0 0 0 {step} 0" * scallops + f"V{top}Z")
 
 
-def card(width, top, bottom, header_bottom, colour, scenery=""):
-    """A white card under a scalloped awning of the colour; `scenery` is cut to the awning."""
+def card(width, top, bottom, header_bottom, colour, scenery="", footer_top=None):
+    """A white card under a scalloped awning of the colour; `scenery` is cut to the awning.
+    With `footer_top`, a paler awning hangs upside down from the bottom edge to that height.
+    """
     height, middle = bottom - top, (top + bottom) / 2
     radius, lip = 72, 14
     awning = awning_path(width, top, header_bottom)
     face = box(0, middle - lip / 2, width, height - lip, radius, WHITE)
+    footer = "" if footer_top is None else at(
+        0, 0, shape(awning_path(width, -bottom, -footer_top), lighter(colour, 0.45)), turn=180)
     return (blurred(7, box(0, middle + 5, width, height, radius, NIGHT), opacity=0.22)
             + box(0, middle + lip / 2, width, height - lip, radius, HAZE) + face
             + clipped(face, at(0, 9, shape(awning, darker(colour, 0.3), opacity=0.22)),
                       graded(lambda fill: shape(awning, fill), lighter(colour, 0.18), colour),
-                      clipped(shape(awning, WHITE), scenery)))
+                      clipped(shape(awning, WHITE), scenery), footer))

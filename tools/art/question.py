@@ -4,29 +4,22 @@ import icons
 import pieces
 from buttons import Button
 from ornaments import card, confetti, mirrored, sunburst
-from svg import Picture, at, circle, line
-from theme import BERRY, IRIS, MIST, TRACKS, WHITE, lighter
+from svg import Picture, at, circle
+from theme import BERRY, IRIS, WHITE, lighter
 
 # The game wraps the question at almost the picture's full width, in type of 65 to 168. This width
 # breaks every question short of the edges, and this height holds the longest one's six lines.
 _WIDTH, _HEIGHT = 1400, 1790
 
 
-def _flourish():
-    emblems = (at(120 * (track - 2), 0, pieces.EMBLEMS[track](lighter(TRACKS[track], 0.78)), scale=0.72)
-               for track in range(5))
-    return line("M-560 0H-330M330 0H560", MIST, 14) + "".join(emblems)
-
-
 def _panel():
-    """The awning fills the room above a question in small type, and is pale enough to lie
-    under one in large type.
+    """Two awnings frame a question in small type, and are pale enough to lie under one in
+    large type.
     """
     top, bottom = -660, _HEIGHT / 2 - 4
     scenery = (sunburst(top, WHITE, 0.45)
                + confetti(mirrored([(600, -580, 64), (630, -440, 48)])))
-    return (card(_WIDTH - 8, top, bottom, -290, lighter(IRIS, 0.76), scenery)
-            + at(0, 400, _flourish())
+    return (card(_WIDTH - 8, top, bottom, -290, lighter(IRIS, 0.76), scenery, footer_top=330)
             + at(0, top - 76, circle(0, 0, 45, WHITE), pieces.sweet(BERRY, icons.question),
                  scale=3.3))
 
