@@ -84,7 +84,7 @@ bool LevelSelectLayer::init() {
     return true;
 }
 
-// Seven tiles span the window: a page's five, and a glimpse of the next page.
+// Seven tiles span the window: a page's five, and one of margin on either side.
 void LevelSelectLayer::measure() {
     const float width = size().width;
     m_nVOffset = static_cast<int>(size().height * 0.2);

@@ -42,13 +42,6 @@ void logOnce(const std::string& line) {
     }
 }
 
-bool check(bool condition, const char* message) {
-    if (!condition) {
-        log("Assert failed: %s", message);
-    }
-    return condition;
-}
-
 void setLogSink(std::function<void(const std::string&)> sink) {
     state() = {.sink = std::move(sink), .loggedOnce = {}};
 }

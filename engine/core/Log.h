@@ -12,7 +12,12 @@ namespace engine {
 void logOnce(const std::string& line);
 
 // The engine's assert. It only logs, and returns the condition so that the caller can back out.
-bool check(bool condition, const char* message);
+inline bool check(bool condition, const char* message) {
+    if (!condition) {
+        log("Assert failed: %s", message);
+    }
+    return condition;
+}
 
 // An empty sink stands for standard error. A new sink has seen nothing, so logOnce starts afresh.
 void setLogSink(std::function<void(const std::string& line)> sink);

@@ -111,14 +111,8 @@ void Player::turnPages(int pages) {
 void Player::tapLevel(int level) {
     turnPages((level - 1) / kLevelsPerPage);
     const int onPage = (level - 1) % kLevelsPerPage;
-
-    // A row's five tiles lie around the middle of the window; others of its colour peep in from the sides.
-    auto row = picturesNamed("block" + std::to_string(5 - onPage / 5) + ".png");
-    const auto offCentre = [](const engine::Sprite* tile) {
-        return std::abs(tile->boxInWindow().centre().x - engine::windowSize().width / 2);
-    };
-    const auto middle = std::ranges::min_element(row, {}, offCentre) - row.begin();
-    tapAt(row.at(middle - 2 + onPage % 5)->boxInWindow().centre());
+    const auto row = picturesNamed("block" + std::to_string(5 - onPage / 5) + ".png");
+    tapAt(row.at(onPage % 5)->boxInWindow().centre());
 }
 
 void Player::launchAt(PackNumber pack, int level) {
