@@ -23,7 +23,6 @@ public:
 
     void set(std::string key, Ref<Object> value);
     void setText(std::string key, std::string text);
-    void clear() { m_entries.clear(); }
 
     auto begin() const { return m_entries.begin(); }
     auto end() const { return m_entries.end(); }

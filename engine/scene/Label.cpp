@@ -31,11 +31,6 @@ void Label::setText(const std::string& text) {
     }
 }
 
-void Label::setFontSize(float fontSize) {
-    m_fontSize = fontSize;
-    layOut();
-}
-
 void Label::setBox(Size box, TextAlignment alignment) {
     m_box = box;
     m_alignment = alignment;

@@ -18,8 +18,8 @@ public:
 
     const std::string& text() const { return m_text; }
     void setText(const std::string& text);
+
     float fontSize() const { return m_fontSize; }
-    void setFontSize(float fontSize);
 
     // The text wraps at the box's width and starts at its top. It is never clipped: what is too tall
     // sticks out evenly above and below. A side of 0 follows the text.

@@ -35,7 +35,6 @@ public:
     void setScale(float scale) { m_scale = {scale, scale}; }
 
     // The point that stands at the position and stays put under scaling, as a share of the size.
-    Point anchor() const { return m_anchor; }
     void setAnchor(Point anchor) { m_anchor = anchor; }
 
     Size size() const { return m_size; }

@@ -112,7 +112,8 @@ TEST_F(DrawingTest, TextIsAsSharpUnderAScaleAsAtItsOwnSize) {
     const auto atOwnSize = solidPixels();
     ASSERT_GT(atOwnSize, 50);
 
-    label->setFontSize(90);
+    label->removeFromParent();
+    label = addText("Hill", 90);
     label->setScale(1.0F / 3);
     label->setPosition({200.4F, 150.3F});
     EXPECT_EQ(solidPixels(), atOwnSize);

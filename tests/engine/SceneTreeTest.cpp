@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/java/Java.h"
 #include "tests/engine/StageTest.h"
 
 namespace engine {
@@ -73,6 +74,14 @@ TEST_F(SceneTreeTest, AMissingAssetIsLoggedOnceAndGivesSomethingHarmless) {
     EXPECT_THAT(device.missingAssets,
                 ElementsAre(HasSubstr("absent.png"), HasSubstr("Absent"), HasSubstr("absent.wav")));
     EXPECT_THAT(device.sounds, IsEmpty());
+}
+
+TEST_F(SceneTreeTest, AMissingJavaMethodIsLoggedOnceAndReturnsNothing) {
+    java::setCaller(nullptr);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(java::callStatic({"some/Class", "name", "()Ljava/lang/String;"}), std::nullopt);
+    }
+    EXPECT_THAT(device.log, ElementsAre(HasSubstr("some/Class.name")));
 }
 
 }  // namespace

@@ -52,6 +52,15 @@ TEST_F(TutorialTest, TapsOnAConnectedTrackSkipNothing) {
     EXPECT_TRUE(game.sees("touch.png"));
 }
 
+TEST_F(TutorialTest, AHintMovesTheLessonOn) {
+    game.launchAt(PackRegular, 1);
+    game.watchTheHand();
+    game.tap("dot_hint.png");
+    game.watchTheHand();
+    game.drag(game.solution(1));
+    EXPECT_EQ(game.path(1), game.solution(1));
+}
+
 TEST_F(TutorialTest, ARestartRemovesTheHandAndBeginsAgain) {
     game.launchAt(PackRegular, 1);
     game.watchTheHand();
