@@ -52,6 +52,19 @@ TEST_F(TutorialTest, TapsOnAConnectedTrackSkipNothing) {
     EXPECT_TRUE(game.sees("touch.png"));
 }
 
+TEST_F(TutorialTest, ATrackBrokenAfterTheLessonHasMovedOnCanBeDrawnAgain) {
+    game.launchAt(PackRegular, 1);
+    game.watchTheHand();
+    game.drag(game.solution(0));
+    game.hold({14, 19, 24, 23, 22, 21, 20, 15, 10, 5, 0});
+    game.watchTheHand();
+    game.move(game.centreOf(5));
+    game.lift(game.centreOf(5));
+
+    game.drag(game.solution(0));
+    EXPECT_EQ(game.path(0), game.solution(0));
+}
+
 TEST_F(TutorialTest, AHintMovesTheLessonOn) {
     game.launchAt(PackRegular, 1);
     game.watchTheHand();
