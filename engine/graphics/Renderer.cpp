@@ -213,6 +213,8 @@ void Renderer::draw(const DrawList& list, Size window, const Rect& viewport) {
         glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
         first += batch.vertexCount;
     }
+    // Where no swap follows, as off screen, the driver would queue frames and their buffers without end.
+    glFlush();
 }
 
 Image Renderer::capture(const DrawList& list, Size window) {
