@@ -37,7 +37,7 @@ public:
     static AlertBuyHint* alertBuyHintOf(const PlayScene* scene);
 
     int m_nLevel = 1;  // 1-based
-    int m_nMoves = 0;  // of the board just solved, walls included; 0 while a board is unsolved
+    int m_nMoves = 0;  // of the last solve, walls included; 0 again when the next level loads
     int m_nBest = 0;
     engine::Ref<ZellManager> m_pZellManager;
     const engine::Layer* m_pLauncherLayer = nullptr;  // goes with the opener's scene, once this one is built

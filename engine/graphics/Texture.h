@@ -1,5 +1,5 @@
 // A picture as the tree sees it: a size and a way to get the pixels. Only the renderer asks for the pixels,
-// when the picture is first shown and again after a lost GL context, so none are kept in memory.
+// when the picture is first shown at a size and again after a lost GL context, so none are kept in memory.
 #pragma once
 
 #include <functional>

@@ -120,13 +120,7 @@ void Director::handleBackKey() {
     if (!takesInput()) {
         return;
     }
-    std::vector<Ref<Layer>> listeners;
-    m_runningScene->forEachNode([&](SceneNode& node) {
-        if (auto* layer = dynamic_cast<Layer*>(&node); layer && layer->isBackKeyEnabled()) {
-            listeners.emplace_back(layer);
-        }
-    });
-    for (Layer* layer : listeners) {
+    for (Layer* layer : layersWith(&Layer::isBackKeyEnabled, *m_runningScene)) {
         if (takesInput() && layer->isOnStage()) {
             layer->onBackKey();
         }

@@ -25,4 +25,14 @@ void Layer::onLeftStage() {
     Director::instance().touchDispatcher().cancelTouchesOf(*this);
 }
 
+std::vector<Ref<Layer>> layersWith(bool (Layer::*isSwitchedOn)() const, SceneNode& root) {
+    std::vector<Ref<Layer>> layers;
+    root.forEachNode([&](SceneNode& node) {
+        if (auto* layer = dynamic_cast<Layer*>(&node); layer && (layer->*isSwitchedOn)()) {
+            layers.emplace_back(layer);
+        }
+    });
+    return layers;
+}
+
 }  // namespace engine

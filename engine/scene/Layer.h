@@ -50,4 +50,8 @@ private:
     bool m_isBackKeyEnabled = false;
 };
 
+// The layers under `root` that have the switch on, in drawing order. They are held, since the handlers that
+// the caller goes on to run may remove them.
+std::vector<Ref<Layer>> layersWith(bool (Layer::*isSwitchedOn)() const, SceneNode& root);
+
 }  // namespace engine

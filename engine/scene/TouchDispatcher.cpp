@@ -7,12 +7,8 @@ namespace {
 
 // Targeted before multi-touch, then by priority, then the one drawn on top first.
 std::vector<Ref<Layer>> layersInAskingOrder(SceneNode& scene) {
-    std::vector<Ref<Layer>> layers;
-    scene.forEachNode([&](SceneNode& node) {
-        if (auto* layer = dynamic_cast<Layer*>(&node); layer && layer->isTouchEnabled()) {
-            layers.insert(layers.begin(), layer);
-        }
-    });
+    auto layers = layersWith(&Layer::isTouchEnabled, scene);
+    std::ranges::reverse(layers);
     std::ranges::stable_sort(layers, {}, [](const Layer* layer) {
         const TouchRegistration registration = layer->touchRegistration();
         return std::pair(!registration.isTargeted, registration.priority);
