@@ -5,6 +5,14 @@
 
 #include "tests/harness/Player.h"
 
+namespace desktop {
+
+inline std::ostream& operator<<(std::ostream& out, DeviceSize size) {
+    return out << size.width << 'x' << size.height;
+}
+
+}  // namespace desktop
+
 namespace harness::saves {
 
 inline std::ostream& operator<<(std::ostream& out, const Record& record) {
@@ -19,6 +27,17 @@ using namespace testing;
 using harness::Cells;
 using harness::Player;
 namespace saves = harness::saves;
+
+// From 480 to 1600 wide in every class of width, each at 3:4, 9:16 and 9:21.
+inline std::vector<desktop::DeviceSize> portraitDevices() {
+    std::vector<desktop::DeviceSize> devices;
+    for (const int width : {480, 540, 600, 720, 768, 800, 1080, 1200, 1600}) {
+        for (const int height : {width * 4 / 3, width * 16 / 9, width * 21 / 9}) {
+            devices.push_back({width, height});
+        }
+    }
+    return devices;
+}
 
 class GameTest : public Test {
 protected:

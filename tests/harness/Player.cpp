@@ -75,7 +75,7 @@ std::vector<std::string> Player::texts() {
     return all;
 }
 
-Point Player::find(const std::string& pictureOrText) {
+engine::Rect Player::boxOf(const std::string& pictureOrText) {
     engine::SceneNode* topmost = nullptr;
     for (engine::Sprite* sprite : picturesNamed(pictureOrText)) {
         topmost = sprite;
@@ -83,7 +83,7 @@ Point Player::find(const std::string& pictureOrText) {
     for (engine::Label* label : shown<engine::Label>()) {
         topmost = label->text() == pictureOrText ? label : topmost;
     }
-    return required<engine::SceneNode>(topmost, pictureOrText.c_str()).boxInWindow().centre();
+    return required<engine::SceneNode>(topmost, pictureOrText.c_str()).boxInWindow();
 }
 
 void Player::openPack(PackNumber pack) {

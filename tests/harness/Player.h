@@ -43,7 +43,8 @@ public:
     static std::vector<std::string> texts();
 
     // The topmost picture of that name, or label of that text.
-    static Point find(const std::string& pictureOrText);
+    static engine::Rect boxOf(const std::string& pictureOrText);
+    static Point find(const std::string& pictureOrText) { return boxOf(pictureOrText).centre(); }
     void tap(const std::string& pictureOrText) { tapAt(find(pictureOrText)); }
 
     // From the main menu to the pack's level grid.

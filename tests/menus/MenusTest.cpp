@@ -151,6 +151,17 @@ TEST_F(MenusTest, TheResetEmptiesThePacksAndSparesTheChallengeAndTheHints) {
     EXPECT_THAT(saves::records(PackChallenge), SizeIs(3));
 }
 
+TEST(ResetQuestionTest, ADoubleTapOnResetCannotHitYes) {
+    for (const desktop::DeviceSize window : portraitDevices()) {
+        Player game(window);
+        game.launch();
+        game.tap("settings.png");
+        game.tap("reset_progress.png");
+        const engine::Rect yes = game.picturesNamed("yes_button_selected.png").at(0)->boxInWindow();
+        EXPECT_FALSE(yes.overlaps(game.boxOf("reset_progress.png"))) << window;
+    }
+}
+
 TEST_F(MenusTest, TheGameRunsWithSettingsAndRecordsThatCannotBeRead) {
     for (const char* name : {"Settings", "TimeTrial", "Bonus"}) {
         std::filesystem::create_directory(saves::pathOf(name));
