@@ -194,6 +194,9 @@ void LevelSelectLayer::addNumber(const TilePlace& place, double heightInTile, fl
 }
 
 bool LevelSelectLayer::onTouchBegan(const engine::Touch& touch) {
+    if (std::exchange(m_bFollowsFinger, true)) {
+        return false;
+    }
     m_touchBegan = touch.location;
     return true;
 }
@@ -203,6 +206,7 @@ void LevelSelectLayer::onTouchMoved(const engine::Touch& touch) {
 }
 
 void LevelSelectLayer::onTouchEnded(const engine::Touch& touch) {
+    m_bFollowsFinger = false;
     m_touchEnded = touch.location;
     const float dx = m_touchEnded.x - m_touchBegan.x;
     if (std::abs(dx) > m_fTileSize) {

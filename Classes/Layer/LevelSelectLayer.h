@@ -19,6 +19,7 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& /*touch*/) override { m_bFollowsFinger = false; }
 
 private:
     struct TilePlace;
@@ -46,6 +47,7 @@ private:
     bool m_bFirstLockFound = false;
     float m_fScale = 0;
     engine::Ref<engine::Array<engine::Sprite>> m_pTiles;  // by page, then row from the bottom, then column
+    bool m_bFollowsFinger = false;                        // meanwhile no other finger is claimed
     engine::Point m_touchBegan;
     engine::Point m_touchEnded;
     float m_fTileSize = 0;

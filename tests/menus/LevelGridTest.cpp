@@ -59,6 +59,24 @@ TEST_F(LevelGridTest, ADragLongerThanATileTurnsOnePageWithinTheFive) {
     EXPECT_NEAR(game.find("13x13(1-30).png").x, 320, 1);
 }
 
+TEST_F(LevelGridTest, TheGridFollowsItsFirstFingerUntilThatIsLiftedOrCancelled) {
+    game.launch();
+    game.openPack(PackJumbo);
+    const Point firstTile = game.picturesNamed("block5.png").front()->boxInWindow().centre();
+    const Point resting{150, 860};
+    game.press({500, firstTile.y});
+    game.press(resting, 1);
+    game.lift(firstTile);
+    game.lift(resting, 1);
+    game.wait(1);
+    EXPECT_TRUE(game.sees("11x11.png"));
+
+    game.press(resting);
+    game.touch(engine::TouchPhase::Cancelled, resting, 0);
+    game.turnPages(1);
+    EXPECT_TRUE(game.sees("12x12.png"));
+}
+
 TEST_F(LevelGridTest, TheChallengesGridShowsStarsAndOutlivesTheSceneThatMadeItsManager) {
     saves::setRecords(PackChallenge, {{1, {5, "star"}}, {2, {6, "2star"}}, {16, {9, "check"}}});
     game.launch();
