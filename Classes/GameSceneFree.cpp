@@ -126,8 +126,8 @@ void GameSceneFree::stepLevel() {
         std::printf("m_pRegularData->m_nCurLevel %i\n", index + 1);
         m_nMoves = 0;
         updateData();
-        updateMenu();
     }
+    updateMenu();
 }
 
 void GameSceneFree::refresh() {

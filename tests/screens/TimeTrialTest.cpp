@@ -58,8 +58,8 @@ TEST_F(TimeTrialTest, TheClockCountsDownThroughItsColoursAndEndsTheRun) {
 TEST_F(TimeTrialTest, EachRunCountsFromZeroAgainstTheRecordAsItStands) {
     startRun(5);
     finishRunWith(2);
-    EXPECT_THAT(game.texts(),
-                IsSupersetOf({"New Record!", "SOLVED 2", "You solved 2 puzzles \n in 30 seconds"}));
+    EXPECT_THAT(game.texts(), IsSupersetOf({"New Record!", "SOLVED 2", "BOARD 3",
+                                            "You solved 2 puzzles \n in 30 seconds"}));
 
     game.tap("alert_next.png");
     EXPECT_THAT(game.texts(), Contains("SOLVED 0"));
