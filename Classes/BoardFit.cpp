@@ -9,14 +9,20 @@ using engine::Point;
 using engine::Rect;
 
 bool isEveryCellInReach(float edge, int columns, int rows, engine::Size window,
-                        const std::vector<Rect>& obstacles) {
+                        const std::vector<Obstacle>& obstacles) {
     const Point middleCell{static_cast<float>(columns - 1) / 2, static_cast<float>(rows - 1) / 2};
+    const Point firstCentre = window.centre() - middleCell * edge;
+    if (std::min(firstCentre.x, firstCentre.y) < edge / 4) {
+        return false;
+    }
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
-            const Point cell{static_cast<float>(column), static_cast<float>(row)};
-            const Point centre = window.centre() + (cell - middleCell) * edge;
-            if (!Rect{{}, window}.contains(centre) ||
-                std::ranges::any_of(obstacles, [centre](const Rect& box) { return box.contains(centre); })) {
+            const Point centre =
+                firstCentre + Point{static_cast<float>(column), static_cast<float>(row)} * edge;
+            const Rect cell{centre - Point{edge / 2, edge / 2}, {edge, edge}};
+            if (std::ranges::any_of(obstacles, [&](const Obstacle& obstacle) {
+                    return obstacle.isButton ? obstacle.box.overlaps(cell) : obstacle.box.contains(centre);
+                })) {
                 return false;
             }
         }
@@ -26,8 +32,8 @@ bool isEveryCellInReach(float edge, int columns, int rows, engine::Size window,
 
 }  // namespace
 
-float fitCellEdge(float edge, int columns, int rows, engine::Size window, const std::vector<Rect>& obstacles,
-                  float margin) {
+float fitCellEdge(float edge, int columns, int rows, engine::Size window,
+                  const std::vector<Obstacle>& obstacles, float margin) {
     if (isEveryCellInReach(edge, columns, rows, window, obstacles)) {
         return edge;
     }
@@ -36,7 +42,7 @@ float fitCellEdge(float edge, int columns, int rows, engine::Size window, const 
     };
     const Point centre = window.centre();
     edge = std::min({edge, edgeWithin(centre.x, columns), edgeWithin(centre.y, rows)});
-    for (const Rect& box : obstacles) {
+    for (const auto& [box, isButton] : obstacles) {
         // The board may pass the obstacle at its side or stop short below it.
         const float sideways = std::max(box.left() - centre.x, centre.x - box.right());
         edge = std::min(edge,

@@ -33,6 +33,7 @@ void GameLayerFree::initGrid() {
     // The layout removes the tutorial's label and any hand still under way.
     m_bTutorial = false;
     m_pTutorialLabel = nullptr;
+    m_pHand = nullptr;
     PlayLayer::initGrid();
     std::printf("m_fTileSize %f FScale %f\n", m_fTileSize, m_fTileSize / kPictureEdge);
 
@@ -112,7 +113,8 @@ void GameLayerFree::moveDrag(Node* cell) {
 void GameLayerFree::endDrag() {
     if (!m_bTutorial) {
         PlayLayer::endDrag();
-    } else if (board().touchEndedTutorial(nullptr)) {
+    } else if (board().touchEndedTutorial(nullptr) || m_pHand) {
+        // A drag that has connected nothing may have broken a track before the one that the hand shows.
         showTutotrial();
     }
 }
@@ -124,25 +126,34 @@ void GameLayerFree::onHintDrawn() {
     }
 }
 
-int GameLayerFree::lastOpenStep() const {
+int GameLayerFree::firstOpenTrack() const {
     const auto open =
         std::ranges::find_if_not(*m_pTracks, [](const ZellTrack* track) { return track->isCorrect(); });
-    return std::min(static_cast<int>(open - m_pTracks->begin()) + 1, m_pTracks->size());
+    return static_cast<int>(open - m_pTracks->begin());
 }
 
 void GameLayerFree::startTutorial() {
     m_bTutorial = true;
-    m_nTutorialStep = 0;
 
     const bool isNarrow = size().width < 768;
-    m_pTutorialLabel =
-        makeLabel("", FontFace::Light, _SET_SCALE_FONT_SIZE_FREE(11) * (isNarrow ? 0.9F : 1.2F), {255, 0, 0},
-                  {size().width / 2, size().height - _SET_SCALE_X(isNarrow ? 550 : 650)});
+    m_pTutorialLabel = makeLabel(kTutorialTips.front(), FontFace::Light,
+                                 _SET_SCALE_FONT_SIZE_FREE(11) * (isNarrow ? 0.9F : 1.2F), {255, 0, 0},
+                                 {size().width / 2, size().height - _SET_SCALE_X(isNarrow ? 550 : 650)});
+    const engine::Rect text = m_pTutorialLabel->boundingBox();
+    if (text.overlaps(boardBox())) {
+        m_pTutorialLabel->setPosition(
+            {text.centre().x, boardBox().bottom() - _SET_SCALE_X(10) - text.size.height / 2});
+    }
     addToBoard(m_pTutorialLabel, 0);
     showTutotrial();
 }
 
 void GameLayerFree::showTutotrial() {
+    if (m_pHand && m_nTutorialStep == firstOpenTrack()) {
+        return;
+    }
+    removeHand();
+    m_nTutorialStep = firstOpenTrack();
     const ZellTrack* track = m_pTracks->at(m_nTutorialStep);
     if (!track) {
         return;
@@ -154,21 +165,25 @@ void GameLayerFree::showTutotrial() {
     const auto pointingAt = [this](const Node* cell) {
         return getNearRealPositionFromPosition(centreOf(cell), m_fTileSize / 2, -m_fTileSize);
     };
-    auto* hand = engine::Sprite::create("touch.png");
-    hand->setScale(m_fTileSize / kPictureEdge);
-    hand->setPosition(pointingAt(track->m_pGuideNodes->at(0)));
-    addToBoard(hand, 2);
+    m_pHand = engine::Sprite::create("touch.png");
+    m_pHand->setScale(m_fTileSize / kPictureEdge);
+    m_pHand->setPosition(pointingAt(track->m_pGuideNodes->at(0)));
+    addToBoard(m_pHand, 2);
 
     engine::Action demonstration;
     for (const Node* cell : *track->m_pGuideNodes) {
         demonstration.push_back(engine::moveTo(0.3, pointingAt(cell)));
     }
-    demonstration.push_back(engine::call([this, hand] {
-        hand->removeFromParent();
+    demonstration.push_back(engine::call([this] {
+        removeHand();
         m_nTutorialStep = std::min(m_nTutorialStep + 1, lastOpenStep());
     }));
-    hand->runAction(demonstration);
+    m_pHand->runAction(demonstration);
     bindTextTutorial();
+}
+
+void GameLayerFree::removeHand() {
+    removeChild(std::exchange(m_pHand, nullptr));
 }
 
 void GameLayerFree::bindTextTutorial() {

@@ -24,15 +24,23 @@ private:
     void onHintDrawn() override;
 
     void startTutorial();
+
+    // Demonstrates the first open track. A hand that is showing it goes on; any other is removed.
     void showTutotrial();
+    void removeHand();
     void bindTextTutorial();
 
-    // The step at which the first track that is not yet correct is the one to draw.
-    int lastOpenStep() const;
+    // The position of the first track that is not yet correct, or the number of tracks.
+    int firstOpenTrack() const;
 
-    int m_nTutorialStep = 0;  // demonstrations finished; the track before it is the one to draw
+    // The step at which that track is the one to draw.
+    int lastOpenStep() const { return std::min(firstOpenTrack() + 1, m_pTracks->size()); }
+
+    // The track that the hand shows, and one more once it has finished. The track before is the one to draw.
+    int m_nTutorialStep = 0;
     bool m_bTutorial = false;
     engine::Label* m_pTutorialLabel = nullptr;
+    engine::Sprite* m_pHand = nullptr;  // null between demonstrations
 };
 
 }  // namespace tessarine

@@ -38,9 +38,7 @@ bool PlayLayer::init() {
     }
     setBackKeyEnabled(true);
     _ADJUST_SCALE_SCREEN();
-    if (!loadHints()) {
-        return false;
-    }
+    loadHints();
     initScore();
     initColors();
     startStatusCheck();
@@ -103,8 +101,12 @@ void PlayLayer::updateStatus() {
     }
 }
 
+int PlayLayer::shownMoveCount() const {
+    return std::max(board().m_nMoveCount - m_nWallCount, 0);
+}
+
 std::string PlayLayer::movesText() const {
-    return engine::format("MOVES : %d", std::max(board().m_nMoveCount - m_nWallCount, 0));
+    return engine::format("MOVES : %d", shownMoveCount());
 }
 
 void PlayLayer::finishBoard(PlayScene& scene) {

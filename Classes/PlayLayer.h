@@ -16,7 +16,6 @@ class PlayScene;
 
 class PlayLayer : public engine::Layer {
 public:
-    // Fails when the hint file cannot be read.
     bool init() override;
 
     // Lays out the manager's current board, in place of any that the layer shows already.
@@ -24,6 +23,9 @@ public:
 
     // Refreshes the status line, and hands a solved board to the scene.
     void updateStatus();
+
+    // The moves as the player is told them: without those that connected the walls.
+    int shownMoveCount() const;
 
     // A cell's position is its bottom-left corner; its real position is its centre.
     engine::Point getPositionFromNode(const Node* cell) const;
@@ -36,7 +38,8 @@ public:
         return getRealPositionFromPosition(getPositionFromNode(cell));
     }
 
-    // The hint balance, one for both kinds of game. Every change is saved at once.
+    // The hint balance, one for both kinds of game. Every change is saved at once. Where the hint file
+    // cannot be read, the balance starts at 0 and nothing is saved.
     int getHints() const;
     bool updateHints(int count);
     void addHints(int count);
@@ -72,6 +75,7 @@ protected:
     virtual void onHintDrawn() {}
 
     ZellGrid& board() const { return *m_pZellManager->m_pGrid; }
+    engine::Rect boardBox() const;
 
     // Adds a child that the next layout removes.
     void addToBoard(engine::SceneNode* node, int z);
@@ -80,13 +84,13 @@ protected:
     void finishBoard(PlayScene& scene);
 
     float m_fTileSize = 0;
-    engine::Ref<engine::Dictionary> m_pGameLayerData;  // this layer's copy of the hint file
+    engine::Ref<engine::Dictionary> m_pGameLayerData;  // this layer's copy of the hint file, or null
     engine::Ref<TrackList> m_pTracks;                  // the board's own list
     engine::Label* m_pMovesLabel = nullptr;
     int m_nHints = 0;
 
 private:
-    bool loadHints();
+    void loadHints();
     void initScore();
     void initColors();
     void startStatusCheck();

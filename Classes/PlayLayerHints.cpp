@@ -34,23 +34,21 @@ void printComparison(const NodeList& path, const NodeList& solution) {
 
 }  // namespace
 
-bool PlayLayer::loadHints() {
+void PlayLayer::loadHints() {
     XSPlistManager* gateway = XSPlistManager::getPlistManager();
     if (!gateway) {
         engine::log("GameLayerData : Failed to getting PlistManager...");
-        return false;
+        return;
     }
     m_pGameLayerData = gateway->workingCopy(kHintFile);
     if (!m_pGameLayerData) {
         engine::log("GameLayerData : Faild to loading GameLayerData...");
-        return false;
     }
     m_nHints = getHints();
-    return true;
 }
 
 bool PlayLayer::save() const {
-    return XSPlistManager::getPlistManager()->writePlist(m_pGameLayerData, kHintFile);
+    return m_pGameLayerData && XSPlistManager::getPlistManager()->writePlist(m_pGameLayerData, kHintFile);
 }
 
 int PlayLayer::getHints() const {

@@ -51,15 +51,21 @@ void PlayLayer::initGrid() {
 }
 
 PlayLayer::CellSize PlayLayer::fittedCellSize() const {
-    std::vector<engine::Rect> obstacles;
+    std::vector<Obstacle> obstacles;
     obstacles.reserve(kTopBar.size());
     for (const TopBarItem& item : kTopBar) {
-        obstacles.push_back(item.bounds());
+        obstacles.push_back({item.bounds(), item.isButton()});
     }
     const CellSize wanted = cellSize();
     const float edge = fitCellEdge(wanted.edge, board().m_nGridNumber, board().m_nGridRow, size(), obstacles,
                                    _SET_SCALE_X(10));
     return {edge, wanted.spriteScale * (edge / wanted.edge)};
+}
+
+engine::Rect PlayLayer::boardBox() const {
+    return {{m_fOriginX, m_fOriginY},
+            {static_cast<float>(board().m_nGridNumber) * m_fTileSize,
+             static_cast<float>(board().m_nGridRow) * m_fTileSize}};
 }
 
 void PlayLayer::addToBoard(engine::SceneNode* node, int z) {

@@ -29,6 +29,10 @@ bool PlayLayer::onTouchBegan(const engine::Touch& touch) {
         if (beginDrag(getNodeFromPosition(sprite->position()))) {
             m_pLastCellSprite = sprite;
         }
+        // On a shared edge, the second cell would close the drag that the first has opened.
+        if (board().m_pCurrentTrack) {
+            break;
+        }
     }
     return true;
 }

@@ -15,6 +15,8 @@ struct TopBarItem {
     float dx;
     float belowTop;  // like dx, scaled with the window's width
 
+    bool isButton() const { return pressedPicture != nullptr; }
+
     engine::Point position() const {
         const engine::Size window = engine::windowSize();
         return {window.width * shareOfWidth + _SET_SCALE_X(dx), window.height - _SET_SCALE_X(belowTop)};
@@ -37,7 +39,7 @@ inline constexpr TopBarItem kBackButton{.picture = "blue_dot_back.png",
                                         .dx = 100,
                                         .belowTop = 150};
 inline constexpr TopBarItem kLevelPlate{
-    .picture = "dot_bglevel.png", .pressedPicture = "", .shareOfWidth = 0.5, .dx = 0, .belowTop = 150};
+    .picture = "dot_bglevel.png", .pressedPicture = nullptr, .shareOfWidth = 0.5, .dx = 0, .belowTop = 150};
 inline constexpr TopBarItem kRestartButton{.picture = "dot_restart.png",
                                            .pressedPicture = "dot_restart_pressed.png",
                                            .shareOfWidth = 0.5,

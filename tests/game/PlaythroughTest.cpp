@@ -68,10 +68,19 @@ TEST_F(PlaythroughTest, AllLevelsFromAnEmptySaveDirectory) {
     EXPECT_EQ(game.javaCalls.back(), "finishApp()");
 }
 
+void expectEveryCellInReach() {
+    const float edge = Player::centreOf(1).x - Player::centreOf(0).x;
+    EXPECT_GE(std::min(Player::centreOf(0).x, Player::centreOf(0).y), edge / 4);
+    for (const engine::MenuItem* button : Player::shown<engine::MenuItem>()) {
+        EXPECT_TRUE(std::ranges::none_of(Player::picturesNamed("square_cell.png"), [&](const auto* cell) {
+            return cell->boxInWindow().overlaps(button->boxInWindow());
+        })) << button->pictureName();
+    }
+}
+
 class WindowSizeTest : public TestWithParam<const char*> {};
 
-// Player refuses to touch a cell that lies outside the window.
-TEST_P(WindowSizeTest, OneBoardOfEverySizeCanBeSolved) {
+TEST_P(WindowSizeTest, OneBoardOfEverySizeIsInReachAndCanBeSolved) {
     Player game(desktop::parseDeviceSize(GetParam()));
     saves::skipIntroductions();
     for (const auto& [pack, catalogue] : {std::pair(PackRegular, &levelCatalogueRegular),
@@ -81,10 +90,11 @@ TEST_P(WindowSizeTest, OneBoardOfEverySizeCanBeSolved) {
         for (int level = 1; level <= kLevelsPerPack; ++level) {
             const auto info = parseLevel(catalogue->at(level - 1));
             if (sizes.emplace(info->getGridNumber(), info->getGridRow()).second) {
+                SCOPED_TRACE(engine::format("%s %d", packStoreName(pack), level));
                 game.launchAt(pack, level);
+                expectEveryCellInReach();
                 game.solve();
-                EXPECT_EQ(saves::records(pack)[level], (saves::Record{info->getCount(), "star"}))
-                    << packStoreName(pack) << ' ' << level;
+                EXPECT_EQ(saves::records(pack)[level], (saves::Record{info->getCount(), "star"}));
             }
         }
     }
@@ -92,8 +102,8 @@ TEST_P(WindowSizeTest, OneBoardOfEverySizeCanBeSolved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, WindowSizeTest,
-                         Values("480x800", "540x960", "720x1280", "768x1024", "800x1280", "1080x1920",
-                                "1080x2400", "1536x2048", "1600x2560"),
+                         Values("480x640", "480x800", "480x1120", "540x960", "600x1024", "720x1280",
+                                "768x1024", "800x1280", "1080x1920", "1080x2400", "1536x2048", "1600x2560"),
                          [](const auto& test) { return std::string(test.param); });
 
 }  // namespace

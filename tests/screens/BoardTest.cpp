@@ -101,6 +101,19 @@ TEST_F(BoardTest, AWallStandsFromTheStartAndOnlyAPackLetsThePlayerRedrawIt) {
     }
 }
 
+TEST_F(BoardTest, APressOnTheEdgeBetweenADotAndItsNeighbourTakesTheDot) {
+    game.launchAt(PackRegular, 31);
+    const Point onEdge{157.5, game.centreOf(30).y};
+    game.press(onEdge);
+    ASSERT_NE(game.board().m_pCurrentTrack, nullptr);
+
+    const int track = game.board().m_pCurrentTrack->m_nRestoreIndex;
+    game.move(game.centreOf(24));
+    game.lift(game.centreOf(24));
+    EXPECT_THAT(game.path(track), ElementsAre(30, 24));
+    EXPECT_EQ(game.layer().shownMoveCount(), 1);
+}
+
 TEST_F(BoardTest, EveryReleaseOrCancelEndsTheDrag) {
     game.launchAt(PackRegular, 1);
     for (const auto phase : {engine::TouchPhase::Ended, engine::TouchPhase::Cancelled}) {

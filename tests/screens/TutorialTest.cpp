@@ -8,7 +8,17 @@ namespace {
 constexpr const char* kFirstTip = "Swipe and connect the same color candies";
 constexpr const char* kSecondTip = "Make sure you fill 100%";
 
-using TutorialTest = GameTest;
+class TutorialTest : public GameTest {
+protected:
+    // A hand that has just set out points at its track's first cell.
+    void expectOneHandSettingOutOn(int track) {
+        const float edge = game.centreOf(1).x - game.centreOf(0).x;
+        const engine::Point start =
+            game.centreOf(game.solution(track).front()) + engine::Point{edge / 2, -edge};
+        ASSERT_THAT(game.picturesNamed("touch.png"), SizeIs(1));
+        EXPECT_LT((game.find("touch.png") - start).length(), 1) << "track " << track;
+    }
+};
 
 TEST_F(TutorialTest, AllowsOnlyTheDemonstratedTrackAlongItsSolution) {
     game.launchAt(PackRegular, 1);
@@ -74,6 +84,37 @@ TEST_F(TutorialTest, AHintMovesTheLessonOn) {
     EXPECT_EQ(game.path(1), game.solution(1));
 }
 
+TEST_F(TutorialTest, TheOneHandAlwaysShowsTheFirstTrackThatIsNotCorrect) {
+    const auto draw = [this] { game.drag(game.solution(0)); };
+    const std::map<std::string, std::function<void()>> waysToBeQuick = {
+        {"drawing", draw},
+        {"a hint", [this] { game.tap("dot_hint.png"); }},
+        {"breaking and redrawing",
+         [&] {
+             draw();
+             game.wait(0.5);
+             game.drag({0});
+             expectOneHandSettingOutOn(0);
+             game.watchTheHand();
+             draw();
+         }},
+    };
+    for (const auto& [name, finishFirstTrack] : waysToBeQuick) {
+        SCOPED_TRACE(name);
+        game.launchAt(PackRegular, 1);
+        game.wait(0.5);
+        finishFirstTrack();
+        for (const int track : {1, 2}) {
+            expectOneHandSettingOutOn(track);
+            game.watchTheHand();
+            game.drag(game.solution(track));
+        }
+        EXPECT_FALSE(game.sees("touch.png"));
+        game.wait(1);
+        EXPECT_THAT(saves::records(PackRegular), SizeIs(1));
+    }
+}
+
 TEST_F(TutorialTest, ARestartRemovesTheHandAndBeginsAgain) {
     game.launchAt(PackRegular, 1);
     game.watchTheHand();
@@ -102,6 +143,23 @@ TEST_F(TutorialTest, TheBoardCanBeFinishedAfterAnyClumsiness) {
         }
         game.followTutorial();
         EXPECT_THAT(saves::records(PackRegular), SizeIs(1));
+    }
+}
+
+TEST(TutorialLayoutTest, TheTipIsAboveTheBoardOrJustBelowIt) {
+    for (const desktop::DeviceSize window : portraitDevices()) {
+        Player game(window);
+        for (const PackNumber pack : {PackRegular, PackMania9, PackJumbo}) {
+            SCOPED_TRACE(Message() << window << ' ' << packStoreName(pack));
+            game.launchAt(pack, 1);
+            const engine::Rect tip = game.boxOf(kFirstTip);
+            const auto cells = game.picturesNamed("square_cell.png");
+            if (tip.bottom() < cells.back()->boxInWindow().top()) {
+                EXPECT_THAT(cells.front()->boxInWindow().bottom() - tip.top(),
+                            AllOf(Ge(0), Lt(tip.size.height)));
+                EXPECT_GE(tip.bottom(), 0);
+            }
+        }
     }
 }
 
