@@ -52,20 +52,19 @@ bool AlertLayer::init() {
     constexpr engine::Color kGrey{102, 102, 102};
     const Layout& layout = kLayouts.at(widthBucket());
     const float unit = _SET_SCALE_FONT_SIZE(layout.fontUnit);
-    m_pTitleLabel = addLabel(2.5F * unit, kGrey, fromCentre(0, layout.titleDy));
-    m_pBonusLabel = addLabel(2 * unit, kGrey, fromCentre(-250, layout.bonusDy));
-    m_pStarTotalLabel =
-        addLabel(3.5F * unit, {241, 95, 93}, fromCentre(layout.starTotal.x, layout.starTotal.y));
+    m_pTitleLabel = addLabel(2.5F * unit, kGrey, onPanel(0, layout.titleDy));
+    m_pBonusLabel = addLabel(2 * unit, kGrey, onPanel(-250, layout.bonusDy));
+    m_pStarTotalLabel = addLabel(3.5F * unit, {241, 95, 93}, onPanel(layout.starTotal.x, layout.starTotal.y));
     m_pStarTotalLabel->setBox({2 * size().width / 3, 5 * unit});
 
     m_pBackMenu = addButton({"alert_back.png", "alert_back_pressed.png"}, _SET_SCALE_TO_NODE_X,
-                            fromCentre(-350, layout.stepButtonsDy), [this] { onBack(); });
+                            onPanel(-350, layout.stepButtonsDy), [this] { onBack(); });
     addNextAndReplay(350, 0, layout.stepButtonsDy);
     m_pShareMenu = addButton({"alert_fb.png", "alert_fb_pressed.png"}, _SET_SCALE_TO_NODE_X,
-                             fromCentre(-300, layout.shareButtonsDy), shareScreenshot);
-    m_pLeaderboardMenu = addButton({"alert_google_play.png", "alert_google_play_pressed.png"},
-                                   _SET_SCALE_TO_NODE_X, fromCentre(300, layout.shareButtonsDy),
-                                   [this] { updateTopScoreLeaderboard(m_nStarCount); });
+                             onPanel(-300, layout.shareButtonsDy), shareScreenshot);
+    m_pLeaderboardMenu =
+        addButton({"alert_google_play.png", "alert_google_play_pressed.png"}, _SET_SCALE_TO_NODE_X,
+                  onPanel(300, layout.shareButtonsDy), [this] { updateTopScoreLeaderboard(m_nStarCount); });
     return true;
 }
 
@@ -111,7 +110,7 @@ void AlertLayer::showLevel(const char* starsPicture) {
 
     removeStars();
     m_pStarsSprite =
-        makePicture(starsPicture, _SET_SCALE_TO_NODE_X, fromCentre(0, kLayouts.at(widthBucket()).starsDy));
+        makePicture(starsPicture, _SET_SCALE_TO_NODE_X, onPanel(0, kLayouts.at(widthBucket()).starsDy));
     addChild(m_pStarsSprite, 1);
 }
 

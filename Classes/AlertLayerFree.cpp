@@ -1,5 +1,6 @@
 #include "Classes/AlertLayerFree.h"
 
+#include "Classes/GameLayerFree.h"
 #include "Classes/GameSceneFree.h"
 #include "Classes/Navigation.h"
 #include "Classes/platform/AppActivity.h"
@@ -33,6 +34,11 @@ std::string timeText(int seconds) {
     return engine::format(seconds < 120 ? "%d minute" : "%d minutes", seconds / 60);
 }
 
+int shownMoveCount() {
+    const GameLayerFree* layer = GameSceneFree::gameLayer();
+    return layer ? layer->shownMoveCount() : 0;
+}
+
 std::string runSummary(const GameSceneFree& scene) {
     return engine::format("You solved %d puzzles \n in %s", scene.m_nSolvedCount,
                           timeText(scene.m_nTimeLimit).c_str());
@@ -47,9 +53,9 @@ bool AlertLayerFree::init() {
     m_pBoardSprite = addPanel("win_board_free.png");
 
     const Layout& layout = kLayouts.at(widthBucket());
-    m_pTitleLabel = addLabel(_SET_SCALE_FONT_SIZE_FREE(layout.titleSize), {255, 0, 0}, fromCentre(0, 50));
+    m_pTitleLabel = addLabel(_SET_SCALE_FONT_SIZE_FREE(layout.titleSize), {255, 0, 0}, onPanel(0, 50));
     m_pMessageLabel = addLabel(_SET_SCALE_FONT_SIZE_FREE(layout.messageSize), {148, 148, 148},
-                               fromCentre(0, layout.messageDy));
+                               onPanel(0, layout.messageDy));
     m_pMessageLabel->setBox({2 * size().width / 3, 5 * _SET_SCALE_FONT_SIZE_FREE(25)});
 
     // The box grows with the font, and at the largest sizes would reach up into the title.
@@ -68,11 +74,11 @@ void AlertLayerFree::updateLabel() {
     switch (m_nResult) {
         case AlertResultPerfect:
             m_sTitle = "Perfect!";
-            m_sMessage = engine::format("You complete the level\n in %d moves", scene->m_nMoves);
+            m_sMessage = engine::format("You complete the level\n in %d moves", shownMoveCount());
             break;
         case AlertResultComplete:
             m_sTitle = "Level Complete.";
-            m_sMessage = engine::format("You complete the level \nin %d moves", scene->m_nMoves);
+            m_sMessage = engine::format("You complete the level \nin %d moves", shownMoveCount());
             break;
         case AlertResultTimeUp:
             m_sTitle = "Time is up!";

@@ -29,6 +29,11 @@ WidthBucket ResultDialog::widthBucket() const {
     return std::ranges::find(flags, true) - flags.begin();
 }
 
+engine::Point ResultDialog::onPanel(float dx, float dy) const {
+    const float tallestHeight = size().width * 16 / 9;
+    return fromCentre(dx, dy * std::min(tallestHeight / size().height, 1.0F));
+}
+
 void ResultDialog::setResult(LevelMode rating) {
     switch (rating) {
         case LevelMode::Star:
@@ -59,9 +64,9 @@ engine::Label* ResultDialog::addLabel(float fontSize, engine::Color color, engin
 
 void ResultDialog::addNextAndReplay(float nextDx, float replayDx, float dy) {
     m_pNextMenu = addButton({"alert_next.png", "alert_next_pressed.png"}, _SET_SCALE_TO_NODE_X,
-                            fromCentre(nextDx, dy), [this] { onNext(); });
+                            onPanel(nextDx, dy), [this] { onNext(); });
     m_pReplayMenu = addButton({"alert_replay.png", "alert_replay_pressed.png"}, _SET_SCALE_TO_NODE_X,
-                              fromCentre(replayDx, dy), [this] { onReplay(); });
+                              onPanel(replayDx, dy), [this] { onReplay(); });
 }
 
 void ResultDialog::actionInLayer(engine::Label* secondLabel) {

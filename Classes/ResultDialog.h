@@ -39,6 +39,9 @@ public:
 protected:
     WidthBucket widthBucket() const;
 
+    // Like fromCentre. But the panel grows with the window's width only, so beyond 9:16 dy stops growing too.
+    engine::Point onPanel(float dx, float dy) const;
+
     engine::Sprite* addPanel(const char* fileName);
     engine::Label* addLabel(float fontSize, engine::Color color, engine::Point centre);
     void addNextAndReplay(float nextDx, float replayDx, float dy);

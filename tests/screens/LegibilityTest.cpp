@@ -6,7 +6,7 @@
 namespace tessarine {
 namespace {
 
-engine::Rect boxOf(const std::string& textStart) {
+engine::Rect boxOfText(const std::string& textStart) {
     for (const engine::Label* label : Player::shown<engine::Label>()) {
         if (label->text().starts_with(textStart)) {
             return label->boxInWindow();
@@ -23,13 +23,43 @@ TEST(LegibilityTest, TextsKeepClearOfTheirNeighboursAndLargeEnoughToRead) {
         game.open([] { return TimeTrialMenuLayer::scene(5); });
         game.tap("30seconds.png");
         game.wait(32);
-        EXPECT_LE(boxOf("0:00").top(), kHintButton.bounds().bottom() + 0.01);
-        EXPECT_LE(boxOf("You solved").top(), boxOf("Time is up!").bottom() + 0.01);
+        EXPECT_LE(boxOfText("0:00").top(), kHintButton.bounds().bottom() + 0.01);
+        EXPECT_LE(boxOfText("You solved").top(), boxOfText("Time is up!").bottom() + 0.01);
 
         game.launch();
         game.tap("training.png");
         const engine::Label& count = *Player::shown<engine::Label>().front();
         EXPECT_GT(count.fontSize() * count.boxInWindow().size.height / count.size().height, 15);
+    }
+}
+
+// How far above the window's centre each picture and text of the result dialog stands. The buttons
+// must be on the panel.
+std::vector<float> heightsInResultDialog(desktop::DeviceSize window, PackNumber pack) {
+    Player game(window);
+    saves::skipIntroductions();
+    game.launchAt(pack, 1);
+    game.solve();
+    const float shadowAndLip = _SET_SCALE_X(40);
+    const engine::Rect panel = game.boxOf(pack == PackChallenge ? "win_board.png" : "win_board_free.png");
+    EXPECT_GT(game.boxOf("alert_next.png").bottom(), panel.bottom() + shadowAndLip) << window;
+
+    std::vector<float> heights;
+    game.scene().childByTag(LayerTagAlertLayer)->forEachNode([&](const engine::SceneNode& node) {
+        if (!dynamic_cast<const engine::Layer*>(&node)) {
+            heights.push_back(node.boxInWindow().centre().y - engine::windowSize().centre().y);
+        }
+    });
+    return heights;
+}
+
+TEST(LegibilityTest, OnATallWindowTheResultDialogsHoldTogetherAsAt9To16) {
+    for (const int width : {486, 810, 1080, 1593}) {
+        for (const PackNumber pack : {PackRegular, PackChallenge}) {
+            EXPECT_THAT(heightsInResultDialog({width, width * 21 / 9}, pack),
+                        Pointwise(FloatNear(0.01F), heightsInResultDialog({width, width * 16 / 9}, pack)))
+                << width << ' ' << packStoreName(pack);
+        }
     }
 }
 

@@ -30,6 +30,16 @@ TEST_F(PackSceneTest, ASolveIsRatedAndSavedAndTheRecordNeverGoesDown) {
     EXPECT_THAT(game.picturesNamed("dot_restart.png"), SizeIs(1));
 }
 
+TEST_F(PackSceneTest, TheResultLeavesWallsOutOfTheMovesAndTheRecordKeepsThem) {
+    game.launchAt(PackRegular, 10);
+    game.solve(1);
+    EXPECT_THAT(game.texts(), IsSupersetOf({"MOVES : 4", "You complete the level \nin 4 moves"}));
+    game.tap("alert_replay.png");
+    game.solve();
+    EXPECT_THAT(game.texts(), IsSupersetOf({"MOVES : 3", "You complete the level\n in 3 moves"}));
+    EXPECT_EQ(saves::records(PackRegular)[10], (saves::Record{4, "star"}));
+}
+
 TEST_F(PackSceneTest, NextSquashesTheBoardAndLevel150IsFollowedByLevel1) {
     game.launchAt(PackMania7, 150);
     game.solve();
@@ -102,17 +112,23 @@ TEST(UnlockPopUpTest, ItsCloseButtonIsInsideEveryWindow) {
     }
 }
 
-TEST_F(PackSceneTest, TheSceneSurvivesAPlayLayerThatCannotBeMade) {
-    std::filesystem::create_directory(saves::pathOf(saves::kHints));
-    game.launchAt(PackRegular, 1);
-    EXPECT_EQ(GameSceneFree::gameLayer(), nullptr);
-    EXPECT_EQ(game.log.back(), "%@: not a GameLayerFree!");
-
-    game.tap("dot_restart.png");
-    game.wait(2);
-    game.tap("blue_dot_back.png");
+TEST_F(PackSceneTest, WithAHintFileThatCannotBeReadLevelsPlayWithoutHintsAndLeaveItAlone) {
+    // Unlike a folder of that name, a link that leads nowhere could be written over.
+    std::filesystem::create_symlink("nowhere", saves::pathOf(saves::kHints));
+    for (const PackNumber pack : {PackChallenge, PackRegular}) {
+        game.forgetOutput();
+        game.launchAt(pack, 1);
+        EXPECT_THAT(game.log, Contains("GameLayerData : Faild to loading GameLayerData..."));
+        game.tap("dot_hint.png");
+        EXPECT_THAT(game.path(0), IsEmpty());
+        game.tap("alert_close.png");
+        game.solve();
+        EXPECT_THAT(saves::records(pack), SizeIs(1));
+        game.backKey();
+    }
     EXPECT_TRUE(game.sees("regular_pack_title.png"));
     EXPECT_EQ(GameSceneFree::sharedLayer(), nullptr);
+    EXPECT_TRUE(std::filesystem::is_symlink(saves::pathOf(saves::kHints)));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 """The dialogs of a solved board.
 
 Their panels scale with the window's width but the game places text and buttons by its height, so
-those drift outwards on tall windows. The heights here suit every shape from 3:4 to 9:16.
+those drift outwards as a window grows taller, up to 9:16. The heights here suit that shape and 3:4.
 """
 
 import icons
@@ -21,10 +21,10 @@ def _challenge_panel(name, bonus_row):
     """The game lays one of these over another, so both have the same outline."""
     scenery = (sunburst(-560, WHITE, 0.4)
                + confetti(mirrored([(470, -520, 56), (400, -400, 44), (510, -340, 48)])))
-    body = (card(_WIDTH, -620, 740, -250, lighter(LEMON, 0.42), scenery)
+    body = (card(_WIDTH, -620, 780, -250, lighter(LEMON, 0.42), scenery)
             + lettering(0, -178, "TOTAL STARS", 46, DUSK, letter_spacing=7)
             + at(140, -54, gold_star(), scale=0.95) + at(0, 91, bonus_row))
-    return Picture(f"{_FOLDER}/{name}", _WIDTH + 48, 1540, body)
+    return Picture(f"{_FOLDER}/{name}", _WIDTH + 48, 1620, body)
 
 
 def _stars(earned):
@@ -38,7 +38,7 @@ def _pack_panel():
     scenery = (sunburst(-410, WHITE, 0.13)
                + confetti(mirrored([(450, -500, 66), (370, -300, 44), (510, -350, 52),
                                     (330, -575, 36)])))
-    return (card(_WIDTH, -620, 716, -190, IRIS, scenery)
+    return (card(_WIDTH, -620, 750, -190, IRIS, scenery)
             + at(0, -414, wrapped_board(), scale=0.8))
 
 
@@ -48,7 +48,7 @@ def pictures():
     yield _challenge_panel("win_board_bonus", box(0, 0, 860, 108, 56, CREAM)
                            + at(-310, 4, bulb(), scale=0.6)
                            + lettering(46, 0, "You earned a free hint!", 62, TANGERINE, HEAVY))
-    yield Picture(f"{_FOLDER}/win_board_free", _WIDTH + 48, 1484, _pack_panel())
+    yield Picture(f"{_FOLDER}/win_board_free", _WIDTH + 48, 1552, _pack_panel())
     for earned, name in enumerate(("1star", "2stars", "3stars"), 1):
         yield Picture(f"{_FOLDER}/alert_{name}", 620, 330, _stars(earned))
 
