@@ -33,19 +33,22 @@ bool isSide(std::string_view text) {
 
 DeviceSize parseDeviceSize(const std::string& text) {
     const auto sides = engine::split(text, 'x');
-    if (sides.size() != 2 || !isSide(sides[0]) || !isSide(sides[1])) {
-        throw std::runtime_error(
-            engine::format("the size must be WxH with sides from %d to %d, such as 720x1280, not \"%s\"",
-                           kShortestSide, kLongestSide, text.c_str()));
+    if (sides.size() != 2 || !isSide(sides[0]) || !isSide(sides[1]) ||
+        engine::parseInt(sides[0]) >= engine::parseInt(sides[1])) {
+        throw std::runtime_error(engine::format(
+            "the size must be a portrait WxH with sides from %d to %d, such as 720x1280, not \"%s\"",
+            kShortestSide, kLongestSide, text.c_str()));
     }
     return {engine::parseInt(sides[0]), engine::parseInt(sides[1])};
 }
 
 std::optional<Options> parseOptions(int argc, const char* const* argv) {
     CLI::App app("Tessarine: connect each pair of dots and fill the board. Escape goes back.", "tessarine");
-    std::string size = "640x960";
+    constexpr DeviceSize kDefault;
+    std::string size = engine::format("%dx%d", kDefault.width, kDefault.height);
     std::string saveFolder;
-    app.add_option("--size", size, "The device's size in pixels (default: 640x960)")->type_name("WxH");
+    app.add_option("--size", size, "The portrait device's size in pixels (default: " + size + ")")
+        ->type_name("WxH");
     app.add_option("--save-dir", saveFolder, "Where progress is saved (default: ~/.local/share/tessarine)")
         ->type_name("DIR");
     try {

@@ -18,7 +18,7 @@ struct Options {
     std::filesystem::path saveFolder;
 };
 
-// Reads "WxH". Throws std::runtime_error for anything else, or for a size that no screen has.
+// Reads "WxH". Throws std::runtime_error for anything else, or for a size that no portrait screen has.
 DeviceSize parseDeviceSize(const std::string& text);
 
 // None after printing the help. Throws std::runtime_error, with one line for the player, on a bad option.

@@ -5,6 +5,8 @@
 
 #include <sys/file.h>
 
+#include "engine/files/Files.h"
+
 namespace desktop {
 namespace {
 
@@ -24,12 +26,18 @@ std::string created(const std::filesystem::path& path) {
 
 SaveFolder::SaveFolder(const std::filesystem::path& path)
     : m_path(created(path)), m_lock(m_path + "/.lock", O_WRONLY | O_CREAT) {
-    if (!m_lock.isOpen() || ::access(m_path.c_str(), W_OK) != 0) {
+    if (!m_lock.isOpen()) {
         throw cannotWrite(m_path, std::strerror(errno));
     }
     if (::flock(m_lock.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error("another Tessarine is already using the save directory " + m_path);
     }
+    // A full disk still has room for an empty file, such as the lock.
+    const std::string trial = m_path + "/.trial";
+    if (!engine::files::writeAtomically(trial, "Can progress be saved here?\n")) {
+        throw cannotWrite(m_path, std::strerror(errno));
+    }
+    ::unlink(trial.c_str());
 }
 
 }  // namespace desktop

@@ -25,7 +25,8 @@ bool exists(const std::string& path);
 
 std::optional<std::string> read(const std::string& path);
 
-// Whatever happens meanwhile, the path holds either the old or the new contents, whole.
+// Whatever happens meanwhile, the path holds either the old or the new contents, whole. After a failure,
+// errno says why.
 bool writeAtomically(const std::string& path, std::string_view contents);
 
 // Renames the file to the first free name of "<path>.damaged-1", "-2" and so on, and returns that.
