@@ -7,6 +7,10 @@ set(semi_bold "${DOSIS_DIR}/Dosis-SemiBold.otf")
 set(bold "${DOSIS_DIR}/Dosis-Bold.otf")
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/*")
 
+# A deleted asset leaves nothing newer behind, but it changes this list, which is only written when it changes.
+set(asset_list "${PROJECT_BINARY_DIR}/asset-list.txt")
+file(GENERATE OUTPUT "${asset_list}" CONTENT "${asset_files}")
+
 add_custom_command(
     OUTPUT "${asset_root}/default-font.ttf"
     COMMAND "${CMAKE_COMMAND}" -E rm -rf "${asset_root}"
@@ -16,7 +20,7 @@ add_custom_command(
     COMMAND "${CMAKE_COMMAND}" -E copy "${semi_bold}" "${asset_root}/Fonts/SFUFuturaBook.ttf"
     COMMAND "${CMAKE_COMMAND}" -E copy "${bold}" "${asset_root}/Font/DeliciousApplepie.ttf"
     COMMAND "${CMAKE_COMMAND}" -E copy "${semi_bold}" "${asset_root}/default-font.ttf"
-    DEPENDS ${asset_files} "${semi_bold}" "${bold}"
+    DEPENDS ${asset_files} "${asset_list}" "${semi_bold}" "${bold}"
     COMMENT "Assembling the asset root"
     VERBATIM
 )
