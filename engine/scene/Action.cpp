@@ -66,10 +66,14 @@ void RunningAction::advance(SceneNode& node, Seconds elapsed) {
             m_progress(static_cast<float>(m_timeInStep / step.duration));
             return;
         }
+        const Step::Progress finishStep = std::exchange(m_progress, nullptr);
         m_timeInStep -= step.duration;
-        m_index = (m_index + 1) % m_steps.size();
-        m_isOver = m_index == 0 && m_timerName.empty();
-        std::exchange(m_progress, nullptr)(1);
+        if (++m_index == m_steps.size()) {
+            m_index = 0;
+            m_isOver = m_timerName.empty();  // a timer goes round again
+        }
+        // Last, since a callback may stop this very action, and the lines above would undo that.
+        finishStep(1);
     }
 }
 

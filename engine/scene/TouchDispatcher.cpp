@@ -60,13 +60,17 @@ void TouchDispatcher::begin(SceneNode& scene, const Touch& touch) {
 }
 
 void TouchDispatcher::move(const Touch& touch) {
-    for (const Claim& before : std::vector(m_claims)) {
+    // A handler may end any claim, so the walk is over a copy, and each layer's claim is looked up afresh.
+    for (const Claim& copy : std::vector(m_claims)) {
+        if (copy.touch.id != touch.id) {
+            continue;
+        }
         const auto claim = std::ranges::find_if(m_claims, [&](const Claim& held) {
-            return held.touch.id == before.touch.id && held.layer.get() == before.layer.get();
+            return held.touch.id == touch.id && held.layer.get() == copy.layer.get();
         });
-        if (before.touch.id == touch.id && claim != m_claims.end()) {
-            claim->touch = touch;
-            before.layer->onTouchMoved(touch);
+        if (claim != m_claims.end()) {
+            claim->touch = touch;  // a cancel reports where the finger last was
+            copy.layer->onTouchMoved(touch);
         }
     }
 }

@@ -26,29 +26,35 @@ struct Launch {
     double frameMs;
 };
 
-// The medians of several runs of a program that stands beside this one.
-Launch measureLaunch(const std::string& programAndArguments) {
-    // The shell finds the folder through its parent, so no path has to be quoted for it.
-    const std::string command =
-        R"x(exe=$(readlink /proc/$PPID/exe); exec "${exe%/*}"/)x" + programAndArguments;
-    std::array<std::vector<double>, 3> figures;
-    for (int run = 0; run < 9; ++run) {
-        const double start = nowMs();
-        const engine::Handle<FILE, pclose> output(popen(command.c_str(), "r"));
-        std::array<char, 256> line{};
-        while (output && std::fgets(line.data(), line.size(), output.get())) {
-            if (Launch seen{}; std::sscanf(line.data(), "launched %lf %lf %lf", &seen.firstFrameMs,
-                                           &seen.peakMiB, &seen.frameMs) == 3) {
-                figures[0].push_back(seen.firstFrameMs - start);
-                figures[1].push_back(seen.peakMiB);
-                figures[2].push_back(seen.frameMs);
-            }
+// Runs the shell command, and reads the line that its program prints with reportLaunch.
+Launch launchOnce(const std::string& command) {
+    const double start = nowMs();
+    const engine::Handle<FILE, pclose> output(popen(command.c_str(), "r"));
+    std::array<char, 256> line{};
+    while (output && std::fgets(line.data(), line.size(), output.get())) {
+        Launch launch{};
+        double firstFrameAt = 0;
+        if (std::sscanf(line.data(), "launched %lf %lf %lf", &firstFrameAt, &launch.peakMiB,
+                        &launch.frameMs) == 3) {
+            launch.firstFrameMs = firstFrameAt - start;
+            return launch;
         }
     }
-    if (figures[0].empty()) {
-        throw std::runtime_error(programAndArguments + " did not start");
+    throw std::runtime_error(command + " did not start");
+}
+
+// Each figure is the median of several launches.
+Launch measureLaunch(const std::string& command) {
+    std::vector<double> firstFrameMs;
+    std::vector<double> peakMiB;
+    std::vector<double> frameMs;
+    for (int run = 0; run < 9; ++run) {
+        const Launch launch = launchOnce(command);
+        firstFrameMs.push_back(launch.firstFrameMs);
+        peakMiB.push_back(launch.peakMiB);
+        frameMs.push_back(launch.frameMs);
     }
-    return {median(figures[0]), median(figures[1]), median(figures[2])};
+    return {median(firstFrameMs), median(peakMiB), median(frameMs)};
 }
 
 // In the real loop and on the wall clock, counting all threads.
@@ -148,9 +154,11 @@ void run() {
     Player game({}, harness::Screen::Offscreen);
     harness::saves::skipIntroductions();
 
+    // The paths reach the shell as variables, so that it takes no character of theirs for its own.
+    setenv("TESSARINE_BUILD", std::filesystem::read_symlink("/proc/self/exe").parent_path().c_str(), 1);
     setenv("TESSARINE_SAVES", game.saveFolder().c_str(), 1);
-    const Launch bare = measureLaunch("bare_window");
-    const Launch real = measureLaunch(R"(launch_game --save-dir "$TESSARINE_SAVES")");
+    const Launch bare = measureLaunch(R"(exec "$TESSARINE_BUILD/bare_window")");
+    const Launch real = measureLaunch(R"(exec "$TESSARINE_BUILD/launch_game" --save-dir "$TESSARINE_SAVES")");
     print("launch to the first frame", real.firstFrameMs, "ms", 1.5 * bare.firstFrameMs,
           engine::format("bare %.2f", bare.firstFrameMs));
     print("peak memory on the main menu", real.peakMiB, "MiB", bare.peakMiB + 40,
