@@ -37,11 +37,16 @@ JNIEXPORT void JNICALL Java_com_vorlane_lumenfold_TessarineRenderer_nativeInit(J
     }
 }
 
-// True when there is a new frame to swap in.
+// Always draws, even a still or paused game, since a phone's GL view swaps after every call. True when the
+// frame is a new one.
 JNIEXPORT jboolean JNICALL Java_com_vorlane_lumenfold_TessarineRenderer_nativeFrame(JNIEnv* /*env*/,
                                                                                     jclass /*type*/,
                                                                                     jdouble nowSeconds) {
-    return static_cast<jboolean>(Director::instance().runFrame(nowSeconds));
+    const bool isNew = Director::instance().runFrame(nowSeconds);
+    if (!isNew) {
+        engine::GLView::shared().redraw();
+    }
+    return static_cast<jboolean>(isNew);
 }
 
 // True once the player has quit; the host then closes.

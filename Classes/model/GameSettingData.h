@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/model/PlistStore.h"
+#include "engine/core/NeverDestroyed.h"
 
 namespace tessarine {
 
@@ -58,7 +59,7 @@ public:
     int m_nChallengeLevel = 0;  // the level to open next, 1-based
     int m_nTotalSolved = 0;     // boards solved outside the Challenge, replays included
 
-    static inline engine::Ref<GameSettingData> settingMgr;
+    static inline auto& settingMgr = engine::neverDestroyed<engine::Ref<GameSettingData>>();
 
 private:
     bool readFlag(const char* key) const;

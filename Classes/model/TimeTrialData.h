@@ -5,6 +5,7 @@
 #include <array>
 
 #include "Classes/model/PlistStore.h"
+#include "engine/core/NeverDestroyed.h"
 
 namespace tessarine {
 
@@ -38,7 +39,7 @@ public:
 
     bool removeAllChild();
 
-    static inline engine::Ref<TimeTrialData> instance;
+    static inline auto& instance = engine::neverDestroyed<engine::Ref<TimeTrialData>>();
 
 private:
     int readCount(const StoredNumber& number, const char* logName) const;

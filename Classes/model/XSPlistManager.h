@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Dictionary.h"
+#include "engine/core/NeverDestroyed.h"
 
 namespace tessarine {
 
@@ -25,7 +26,7 @@ public:
     bool writePlist(const engine::Dictionary* dictionary, const char* name);
     bool copyPlistFile(const char* name);
 
-    static inline engine::Ref<XSPlistManager> plistManager;
+    static inline auto& plistManager = engine::neverDestroyed<engine::Ref<XSPlistManager>>();
 
 private:
     engine::Ref<engine::Dictionary> readSavedFile(const char* name);

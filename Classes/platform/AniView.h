@@ -1,6 +1,7 @@
 // The white layer at the bottom of every scene. There is only one, handed from scene to scene.
 #pragma once
 
+#include "engine/core/NeverDestroyed.h"
 #include "engine/scene/Layer.h"
 
 namespace tessarine {
@@ -16,7 +17,7 @@ public:
     // Takes the backdrop from whichever scene still has it.
     void attachTo(engine::SceneNode* scene, int z);
 
-    static inline engine::Ref<AniView> aniView;
+    static inline auto& aniView = engine::neverDestroyed<engine::Ref<AniView>>();
 };
 
 }  // namespace tessarine

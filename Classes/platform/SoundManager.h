@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/NeverDestroyed.h"
 #include "engine/core/Object.h"
 
 namespace tessarine {
@@ -21,7 +22,7 @@ public:
     // From 0 to 10.
     void changeVolume(float volume);
 
-    static inline engine::Ref<SoundManager> soundManagerInstance;
+    static inline auto& soundManagerInstance = engine::neverDestroyed<engine::Ref<SoundManager>>();
 
 private:
     bool m_bMuted = false;

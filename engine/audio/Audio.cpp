@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/NeverDestroyed.h"
 #include "engine/files/Files.h"
 
 namespace engine::audio {
@@ -14,7 +15,7 @@ struct AudioState {
 };
 
 AudioState& state() {
-    static AudioState instance;
+    static auto& instance = neverDestroyed<AudioState>();
     return instance;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/core/NeverDestroyed.h"
 #include "engine/core/Text.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ struct LogState {
 };
 
 LogState& state() {
-    static LogState instance;
+    static auto& instance = neverDestroyed<LogState>();
     return instance;
 }
 

@@ -2,11 +2,13 @@
 
 #include <map>
 
+#include "engine/core/NeverDestroyed.h"
+
 namespace engine::notifications {
 namespace {
 
 std::multimap<std::string, std::function<void()>>& observers() {
-    static std::multimap<std::string, std::function<void()>> byName;
+    static auto& byName = neverDestroyed<std::multimap<std::string, std::function<void()>>>();
     return byName;
 }
 

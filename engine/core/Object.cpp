@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "engine/core/NeverDestroyed.h"
+
 namespace engine {
 namespace {
 
 std::vector<Ref<Object>>& pooledObjects() {
-    static std::vector<Ref<Object>> objects;
+    static auto& objects = neverDestroyed<std::vector<Ref<Object>>>();
     return objects;
 }
 

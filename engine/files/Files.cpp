@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/core/NeverDestroyed.h"
 #include "engine/files/FileDescriptor.h"
 
 namespace engine::files {
@@ -19,7 +20,7 @@ struct Folders {
 };
 
 Folders& folders() {
-    static Folders instance;
+    static auto& instance = neverDestroyed<Folders>();
     return instance;
 }
 
@@ -92,7 +93,9 @@ std::optional<std::string> read(const std::string& path) {
 bool writeAtomically(const std::string& path, std::string_view contents) {
     const std::string temporary = path + ".tmp";
     if (!writeAndFlush(temporary, contents) || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int reason = errno;
         ::unlink(temporary.c_str());
+        errno = reason;
         return false;
     }
     // The rename is the commit point; flushing the folder only hastens it to the disk.

@@ -25,7 +25,9 @@ void Canvas::picture(const TexturePtr& texture, const Rect& target) {
 
 void Canvas::pixelAlignedPicture(const TexturePtr& texture, const Rect& target) {
     const Rect inWindow = m_transform.apply(target);
-    windowPicture(texture, {{std::round(inWindow.left()), std::round(inWindow.bottom())}, inWindow.size});
+    const Point corner{std::round(inWindow.left() * m_pixelsPerPoint.x) / m_pixelsPerPoint.x,
+                       std::round(inWindow.bottom() * m_pixelsPerPoint.y) / m_pixelsPerPoint.y};
+    windowPicture(texture, {corner, inWindow.size});
 }
 
 void Canvas::windowPicture(const TexturePtr& texture, const Rect& target) {

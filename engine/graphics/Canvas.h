@@ -14,7 +14,11 @@ enum class CircleFan { FromCentre, FromRim };
 
 class Canvas {
 public:
-    Canvas(DrawList& list, Size window) : m_list(list), m_window{{}, window} {}
+    Canvas(DrawList& list, Size window, Point pixelsPerPoint)
+        : m_list(list), m_window{{}, window}, m_pixelsPerPoint(pixelsPerPoint) {}
+
+    // Of the surface on which the window's points are shown.
+    Point pixelsPerPoint() const { return m_pixelsPerPoint; }
 
     const Transform& transform() const { return m_transform; }
     void setTransform(const Transform& transform) { m_transform = transform; }
@@ -42,6 +46,7 @@ private:
 
     DrawList& m_list;
     Rect m_window;
+    Point m_pixelsPerPoint;
     Transform m_transform;
     Pixel m_color{255, 255, 255, 255};
     float m_lineWidth = 1;

@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/core/NeverDestroyed.h"
 #include "engine/files/Files.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ struct Font::Face {
 };
 
 Font& Font::named(const std::string& name) {
-    static std::map<std::string, Font> fonts;
+    static auto& fonts = neverDestroyed<std::map<std::string, Font>>();
     if (const auto known = fonts.find(name); known != fonts.end()) {
         return known->second;
     }

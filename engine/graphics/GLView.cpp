@@ -1,15 +1,21 @@
 #include "engine/graphics/GLView.h"
 
+#include "engine/core/NeverDestroyed.h"
+
 namespace engine {
 
 GLView& GLView::shared() {
-    static GLView view;
+    static auto& view = neverDestroyed<GLView>();
     return view;
 }
 
 void GLView::setViewport(const Rect& viewport) {
     m_viewport = viewport;
     invalidate();
+}
+
+Point GLView::pixelsPerPoint() const {
+    return {viewport().size.width / m_frameSize.width, viewport().size.height / m_frameSize.height};
 }
 
 void GLView::attachRenderer() {
@@ -34,12 +40,16 @@ bool GLView::present(DrawList& frame) {
     if (!m_isSurfaceStale && frame == m_lastFrame) {
         return false;
     }
-    if (m_renderer) {
-        m_renderer->draw(frame, m_frameSize, m_viewport.value_or(Rect{{}, m_frameSize}));
-    }
     std::swap(frame, m_lastFrame);
-    m_isSurfaceStale = false;
+    redraw();
     return true;
+}
+
+void GLView::redraw() {
+    if (m_renderer) {
+        m_renderer->draw(m_lastFrame, m_frameSize, viewport());
+    }
+    m_isSurfaceStale = false;
 }
 
 Image GLView::capture(const DrawList& frame) {

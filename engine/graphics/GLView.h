@@ -19,6 +19,9 @@ public:
     // Where the frame goes on the surface, in pixels with y up. By default it lies 1:1 at the corner.
     void setViewport(const Rect& viewport);
 
+    // How many of the surface's pixels one window point covers, along each axis.
+    Point pixelsPerPoint() const;
+
     // Both need the host's context current.
     void attachRenderer();
     void detachRenderer();
@@ -27,6 +30,9 @@ public:
     // Submits the frame unless it equals the last one, and says which. Takes the list's contents.
     bool present(DrawList& frame);
 
+    // Submits the last frame again.
+    void redraw();
+
     // Makes the next frame count as new, for when the surface has lost what it showed.
     void invalidate() { m_isSurfaceStale = true; }
 
@@ -34,6 +40,8 @@ public:
     Image capture(const DrawList& frame);
 
 private:
+    Rect viewport() const { return m_viewport.value_or(Rect{{}, m_frameSize}); }
+
     Size m_frameSize;
     std::optional<Rect> m_viewport;
     std::unique_ptr<Renderer> m_renderer;

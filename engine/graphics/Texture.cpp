@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/NeverDestroyed.h"
 #include "engine/files/Files.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ TexturePtr openPicture(const std::string& fileName) {
 }  // namespace
 
 TexturePtr Texture::named(const std::string& fileName) {
-    static std::map<std::string, TexturePtr> pictures;
+    static auto& pictures = neverDestroyed<std::map<std::string, TexturePtr>>();
     TexturePtr& picture = pictures[fileName];
     if (!picture) {
         picture = openPicture(fileName);
@@ -31,10 +32,9 @@ TexturePtr Texture::named(const std::string& fileName) {
 }
 
 const TexturePtr& Texture::white() {
-    static const TexturePtr texel =
-        std::make_shared<Texture>(Texture{"", {1, 1}, [](int) {
-                                              return Image{1, 1, {{255, 255, 255, 255}}};
-                                          }});
+    constexpr auto kLoadTexel = [](int /*mipmapLevel*/) { return Image{1, 1, {{255, 255, 255, 255}}}; };
+    static const auto& texel =
+        neverDestroyed<TexturePtr>(std::make_shared<Texture>(Texture{"", {1, 1}, kLoadTexel}));
     return texel;
 }
 

@@ -1,13 +1,14 @@
 #include "engine/java/Java.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/NeverDestroyed.h"
 #include "engine/core/Text.h"
 
 namespace engine::java {
 namespace {
 
 std::unique_ptr<Caller>& currentCaller() {
-    static std::unique_ptr<Caller> caller;
+    static auto& caller = neverDestroyed<std::unique_ptr<Caller>>();
     return caller;
 }
 

@@ -1,10 +1,12 @@
 #include "engine/scene/Application.h"
 
+#include "engine/core/NeverDestroyed.h"
+
 namespace engine {
 namespace {
 
 std::unique_ptr<Application>& running() {
-    static std::unique_ptr<Application> application;
+    static auto& application = neverDestroyed<std::unique_ptr<Application>>();
     return application;
 }
 

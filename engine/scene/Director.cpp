@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/NeverDestroyed.h"
 #include "engine/files/Files.h"
 #include "engine/graphics/Canvas.h"
 
@@ -15,7 +16,7 @@ constexpr Seconds kLongestFrame = 0.25;
 }  // namespace
 
 Director& Director::instance() {
-    static Director director;
+    static auto& director = neverDestroyed<Director>();
     return director;
 }
 
@@ -66,7 +67,7 @@ bool Director::runFrame(Seconds now) {
         m_lastFrameTime = now;
         m_runningScene->advanceTree(elapsed);
         advanceFade(elapsed);
-        fillDrawList(m_frame);
+        fillDrawList(m_frame, m_view->pixelsPerPoint());
         submitted = m_view->present(m_frame);
     }
     if (m_isEnding) {
@@ -96,9 +97,9 @@ void Director::advanceFade(Seconds elapsed) {
     }
 }
 
-void Director::fillDrawList(DrawList& list) const {
+void Director::fillDrawList(DrawList& list, Point pixelsPerPoint) const {
     list.clear();
-    Canvas canvas(list, windowSize());
+    Canvas canvas(list, windowSize(), pixelsPerPoint);
     if (m_runningScene) {
         m_runningScene->drawTree(canvas);
     }

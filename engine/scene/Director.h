@@ -44,8 +44,8 @@ public:
     void handleBackKey();
     TouchDispatcher& touchDispatcher() { return m_touchDispatcher; }
 
-    // Replaces the list's contents with the frame as it stands.
-    void fillDrawList(DrawList& list) const;
+    // Replaces the list's contents with the frame as it stands, its texts rendered for a surface that dense.
+    void fillDrawList(DrawList& list, Point pixelsPerPoint = {1, 1}) const;
 
     // Saves that frame as a PNG of this name in the writable folder.
     bool saveScreenshot(const std::string& fileName) const;

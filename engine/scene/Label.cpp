@@ -70,8 +70,9 @@ void Label::addWrappedLines(std::string_view paragraph, int pixelSize) {
 }
 
 void Label::draw(Canvas& canvas) {
-    const float zoom = std::max(canvas.transform().scale.x, canvas.transform().scale.y);
-    const int pixelSize = wholePixels(m_fontSize * zoom);
+    const Point zoom =
+        canvas.pixelsPerPoint() * std::max(canvas.transform().scale.x, canvas.transform().scale.y);
+    const int pixelSize = wholePixels(m_fontSize * zoom.y);
     if (pixelSize < 1) {
         return;
     }
@@ -87,7 +88,7 @@ void Label::draw(Canvas& canvas) {
     float middle = size().height + overflow / 2 - m_lineHeight / 2;
     for (const TexturePtr& line : m_renderedLines) {
         if (line) {
-            const Size shown{line->size.width / zoom, line->size.height / zoom};
+            const Size shown{line->size.width / zoom.x, line->size.height / zoom.y};
             const Point corner{(size().width - shown.width) * shareOfSlackOnTheLeft,
                                middle - shown.height / 2};
             canvas.pixelAlignedPicture(line, {corner, shown});

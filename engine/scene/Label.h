@@ -1,5 +1,5 @@
 // TrueType text, anchored at its centre. It is rendered at the size at which it is shown, whatever its
-// parents' scale, so it stays sharp.
+// parents' scale and the window's, so it stays sharp.
 #pragma once
 
 #include "engine/graphics/Font.h"
