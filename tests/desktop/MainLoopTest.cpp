@@ -47,6 +47,18 @@ TEST_F(MainLoopTest, AFastFingerSkipsNoCellAndMinimisingIsTheBackground) {
     EXPECT_FALSE(game.areEffectsPaused);
 }
 
+TEST_F(MainLoopTest, AtRestItSleepsFromFrameToFrame) {
+    constexpr int kSteps = 30;
+    game.launch();
+    loop.step();
+    const auto start = std::chrono::steady_clock::now();
+    for (int step = 0; step < kSteps; ++step) {
+        loop.step();
+    }
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(taken.count(), (kSteps - 1) / 60.0);
+}
+
 TEST_F(MainLoopTest, OnlyFinishAppHasAnEffectOnTheDesktop) {
     engine::java::setCaller(std::make_unique<desktop::JavaStandIn>());
     saves::setValue(saves::kHints, "hints", "0");

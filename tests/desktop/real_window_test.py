@@ -1,12 +1,14 @@
 """Starts the real game on an X display and plays it with xdotool. Usage: real_window_test.py GAME
 
 This is the one test that runs on the wall clock. It never counts on the game's speed: it repeats an input
-until the game's log or its files show the effect.
+until the game's window, log or files show the effect.
 """
 
+import math
 import os
 import plistlib
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -22,7 +24,18 @@ TRAINING = (320, 472)
 REGULAR_PACK = (320, 225)
 FIRST_TILE = (140, 275)
 SECOND_TILE = (230, 275)
-YES = (200, 790)
+YES = (200, 820)
+PLAIN_PART_OF_TRAINING = (460, 472)
+
+# Lines of the log that only come once the game has got that far.
+PACK_MENU_IS_BUILT = "Loading plist data"
+LEVEL_GRID_IS_BUILT = "LevelSelectLayer::checkState()"
+BOARD_IS_LAID_OUT = "Xperia Resolution"
+QUIT_QUESTION_IS_UP = "AlertView is running now!"  # the answer to a second Escape
+SECOND_LEVEL_IS_OPEN = "m_nFirstLockLabel : 2"
+
+TRAINING_COLOUR = (251, 82, 134)
+LETTERBOX_COLOUR = (31, 31, 31)
 
 # The corners of the paths of the first level.
 SOLUTION = [(0, 20, 24, 14), (1, 16, 18, 8, 9, 4), (3, 2, 12)]
@@ -69,18 +82,31 @@ class RealWindowTest(unittest.TestCase):
     def window_size(self):
         return xdotool("getwindowgeometry", self.window).split()[-1]
 
+    def in_window(self, place):
+        return round(self.margin + place[0] * self.scale), round(place[1] * self.scale)
+
+    def shows(self, colour, x, y):
+        dump = subprocess.check_output(["xwd", "-silent", "-nobdrs", "-id", self.window])
+        header = struct.unpack_from(">25I", dump)
+        header_size, bits_per_pixel, row_size, palette_entries = header[0], header[11], header[12], header[19]
+        start = header_size + 12 * palette_entries + y * row_size + x * bits_per_pixel // 8
+        blue, green, red = dump[start:start + 3]
+        return math.dist((red, green, blue), colour) < 16
+
+    def wait_for_the_main_menu(self):
+        self.repeat_until(lambda: self.shows(TRAINING_COLOUR, *self.in_window(PLAIN_PART_OF_TRAINING)))
+
     def drag(self, *places):
-        moves = [("mousemove", "--window", self.window, round(self.margin + x * self.scale), round(y * self.scale))
-                 for x, y in places]
+        moves = [("mousemove", "--window", self.window, *self.in_window(place)) for place in places]
         xdotool(*moves[0], "mousedown", 1, *(word for move in moves[1:] for word in move), "mouseup", 1)
 
     def tap_until_logged(self, place, text):
         self.repeat_until(lambda: text in self.log.read_text(), lambda: self.drag(place))
 
     def open_level(self, tile):
-        self.tap_until_logged(TRAINING, "Loading plist data")
-        self.tap_until_logged(REGULAR_PACK, "checkState")
-        self.tap_until_logged(tile, "Xperia Resolution")
+        self.tap_until_logged(TRAINING, PACK_MENU_IS_BUILT)
+        self.tap_until_logged(REGULAR_PACK, LEVEL_GRID_IS_BUILT)
+        self.tap_until_logged(tile, BOARD_IS_LAID_OUT)
 
     def records(self):
         return plistlib.loads((self.saves / "RegularPack.plist").read_bytes())["RegularPack"]
@@ -102,16 +128,26 @@ class RealWindowTest(unittest.TestCase):
 
         # This time in a squat window, where the picture is halved and letterboxed.
         self.start()
+        self.wait_for_the_main_menu()
         xdotool("windowsize", "--sync", self.window, 800, 480)
         self.scale, self.margin = 0.5, 240
+        self.wait_for_the_main_menu()
+        self.assertTrue(self.shows(LETTERBOX_COLOUR, 230, 240))
         self.open_level(SECOND_TILE)
-        self.assertIn("m_nFirstLockLabel : 2", self.log.read_text())
+        self.assertIn(SECOND_LEVEL_IS_OPEN, self.log.read_text())
         self.assertIn("Resolution : 640.000000x960.000000", self.log.read_text())
         self.assertNotIn("Missing", self.log.read_text())
 
+    def test_a_button_is_heard(self):
+        recording = self.folder / "recording.raw"
+        self.environment.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=str(recording))
+        self.start()
+        self.tap_until_logged(TRAINING, PACK_MENU_IS_BUILT)
+        self.repeat_until(lambda: recording.exists() and any(recording.read_bytes()))
+
     def test_escape_and_yes_quit(self):
         game = self.start()
-        self.repeat_until(lambda: "AlertView is running now!" in self.log.read_text(), lambda: xdotool("key", "Escape"))
+        self.repeat_until(lambda: QUIT_QUESTION_IS_UP in self.log.read_text(), lambda: xdotool("key", "Escape"))
         self.drag(YES)
         self.assertEqual(game.wait(PATIENCE), 0)
 
@@ -125,11 +161,15 @@ class RealWindowTest(unittest.TestCase):
         without_assets = shutil.copy(GAME, self.folder)
         elsewhere = ["--save-dir", self.folder / "other"]
         no_display = {name: value for name, value in self.environment.items() if name != "DISPLAY"}
+        # Empty files can be made, but not a byte written.
+        on_a_full_disk = ["sh", "-c", 'trap "" XFSZ; ulimit -f 0; exec "$@"', "sh"]
         cases = [
             ([GAME], self.environment, "already using"),
             ([GAME, "--colour"], self.environment, "--colour"),
             ([GAME, "--size", "640x"], self.environment, "WxH"),
             ([GAME, "--size", "0x99999999999"], self.environment, "WxH"),
+            ([GAME, "--size", "960x640", *elsewhere], self.environment, "portrait"),
+            ([*on_a_full_disk, GAME, *elsewhere], self.environment, "cannot write .*: File too large"),
             ([GAME, "--save-dir", self.folder / "file" / "below"], self.environment, "cannot write"),
             ([without_assets, *elsewhere], self.environment, "assets are missing"),
             ([GAME, *elsewhere], no_display, "no display"),

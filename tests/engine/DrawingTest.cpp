@@ -1,5 +1,7 @@
 #include <set>
 
+#include <GLES2/gl2.h>
+
 #include "engine/graphics/Canvas.h"
 #include "tests/engine/StageTest.h"
 
@@ -35,6 +37,9 @@ protected:
         label->setColor(kBlack);
         return label;
     }
+
+    // As a host does when its window is resized.
+    static void zoomWindow(float factor) { GLView::shared().setViewport({{}, {400 * factor, 300 * factor}}); }
 
     // The box around all that is not white.
     Rect ink() {
@@ -87,20 +92,21 @@ TEST_F(DrawingTest, WideLinesAndSmoothCirclesShareOneBatch) {
     EXPECT_THAT(list.batches(), SizeIs(1));
 }
 
-TEST_F(DrawingTest, AShrunkenPictureNeitherShimmersNorGetsADarkFringe) {
-    // Black and white lines on the left; on the right, white lines between lines of transparent black.
+TEST_F(DrawingTest, AShrunkenPictureNeitherShimmersNorGetsAFringe) {
+    // Black and white lines on the left; on the right, white lines between lines of transparent red.
     Image lines{120, 120, {}};
     for (int i = 0; i < 120 * 120; ++i) {
-        const std::uint8_t darkAlpha = i % 120 < 60 ? 255 : 0;
-        lines.pixels.push_back(i / 120 % 2 == 0 ? Pixel{255, 255, 255, 255} : Pixel{0, 0, 0, darkAlpha});
+        const Pixel between = i % 120 < 60 ? Pixel{0, 0, 0, 255} : Pixel{255, 0, 0, 0};
+        lines.pixels.push_back(i / 120 % 2 == 0 ? Pixel{255, 255, 255, 255} : between);
     }
     const std::string path = device.saveFolder() / "lines.png";
     ASSERT_TRUE(lines.savePng(path));
+    addBlock({0, 0, 255}, {50, 50});
     add(Sprite::create(path), {20, 20})->setScale(1.0F / 3);
 
     for (int y = 5; y < 9; ++y) {
         EXPECT_THAT(pixelAt(10, y), IsRgb(128, 128, 128));
-        EXPECT_THAT(pixelAt(30, y), IsRgb(255, 255, 255));
+        EXPECT_THAT(pixelAt(30, y), IsRgb(128, 128, 255));
     }
 }
 
@@ -117,6 +123,32 @@ TEST_F(DrawingTest, TextIsAsSharpUnderAScaleAsAtItsOwnSize) {
     label->setScale(1.0F / 3);
     label->setPosition({200.4F, 150.3F});
     EXPECT_EQ(solidPixels(), atOwnSize);
+
+    // The surface keeps its size, and shows the lower left of the enlarged picture.
+    label->removeFromParent();
+    addText("Hill", 18.75)->setPosition({100.4F, 80.3F});
+    device.frame();
+    zoomWindow(1.6F);
+    EXPECT_EQ(solidPixels(), atOwnSize);
+}
+
+TEST_F(DrawingTest, TheTexturesOfTextsThatAreGoneOrResizedAreFreed) {
+    const auto texturesInGL = [] {
+        int count = 0;
+        for (GLuint name = 1; name < 1000; ++name) {
+            count += glIsTexture(name);
+        }
+        return count;
+    };
+    Label* label = addText("0", 20);
+    for (int step = 1; step <= 50; ++step) {
+        label->setText(std::to_string(step));
+        device.frame();
+        zoomWindow(1 + static_cast<float>(step) / 20);
+        device.frame();
+    }
+    // This frame's and the last one's.
+    EXPECT_THAT(texturesInGL(), AllOf(Ge(1), Le(2)));
 }
 
 TEST_F(DrawingTest, TextWrapsAndAlignsFromTheTopOfItsBoxAndIsNeverClipped) {

@@ -95,6 +95,26 @@ TEST_F(TouchTest, AButtonFiresOnlyOnReleaseInsideItAndMayRemoveItself) {
     EXPECT_THAT(events, ElementsAre("fired"));
 }
 
+TEST_F(TouchTest, AButtonLooksPressedWhileItsFingerIsOnIt) {
+    const std::string normal = "Images/GameScreen/dot_restart.png";
+    const std::string pressed = "Images/GameScreen/dot_restart_pressed.png";
+    add(Menu::create({MenuItem::create({normal, pressed}, [] {})}), kCentre);
+    const auto pictureDrawn = [] {
+        DrawList list;
+        Director::instance().fillDrawList(list);
+        return list.batches().at(0).texture->name;
+    };
+
+    device.press(kCentre);
+    EXPECT_EQ(pictureDrawn(), pressed);
+    device.move(kCorner);
+    EXPECT_EQ(pictureDrawn(), normal);
+    device.move(kCentre);
+    EXPECT_EQ(pictureDrawn(), pressed);
+    device.lift(kCentre);
+    EXPECT_EQ(pictureDrawn(), normal);
+}
+
 TEST_F(TouchTest, ALayerThatLosesATouchInProgressGetsOneCancel) {
     const std::vector<std::function<void(Layer&)>> losses = {
         [](Layer& layer) { layer.setTouchEnabled(false); },

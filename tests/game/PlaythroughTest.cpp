@@ -102,8 +102,9 @@ TEST_P(WindowSizeTest, OneBoardOfEverySizeIsInReachAndCanBeSolved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, WindowSizeTest,
-                         Values("480x640", "480x800", "480x1120", "540x960", "600x1024", "720x1280",
-                                "768x1024", "800x1280", "1080x1920", "1080x2400", "1536x2048", "1600x2560"),
+                         Values("480x640", "480x800", "480x1120", "540x960", "600x1024", "640x960",
+                                "720x1280", "768x1024", "800x1280", "1080x1920", "1080x2400", "1536x2048",
+                                "1600x2560"),
                          [](const auto& test) { return std::string(test.param); });
 
 }  // namespace

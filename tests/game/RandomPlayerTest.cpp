@@ -195,7 +195,7 @@ TEST_F(RandomPlayerTest, NeverCrashesLeaksOrLowersARating) {
     }
 
     // The draw lists grow to the largest frame yet; nothing else may.
-    EXPECT_LT(heap.back(), heap.front() + (3 << 20));
+    EXPECT_LT(heap.back(), heap.front() + (256 << 10));
     EXPECT_GT(m_changes, 0);
     expectToHaveSeen<MainMenu, LevelpackMenuLayer, LevelSelectBGLayer, SettingMenuLayer, GameLayer,
                      GameLayerFree, AlertLayer, AlertLayerFree, AlertBuyHint, TimeTrialMenuLayer,

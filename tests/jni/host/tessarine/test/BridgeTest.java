@@ -4,6 +4,7 @@ import com.vorlane.lumenfold.TessarineRenderer;
 import com.vorlane.lumenfold.service.NotifyService;
 import java.io.IOException;
 import java.nio.file.Path;
+import java.util.Arrays;
 import java.util.List;
 import java.util.Objects;
 import java.util.function.IntConsumer;
@@ -21,6 +22,10 @@ public final class BridgeTest {
     public static void main(String[] arguments) throws Exception {
         buildFolder = Path.of(arguments[1]);
         System.load(buildFolder.resolve("libtessarine.so").toString());
+        if (arguments[0].startsWith("onASurface")) {
+            loadProbe();
+            expect(Surface.createWithNewContext(), true);
+        }
         try (Game started = new Game(buildFolder)) {
             game = started;
             BridgeTest.class.getDeclaredMethod(arguments[0]).invoke(null);
@@ -150,5 +155,29 @@ public final class BridgeTest {
         game.solveFirstRegularLevel();
         expect(game.saved("RegularPack", "levelMode"), "star");
         expect(TessarineRenderer.nativeHasEnded(), false);
+    }
+
+    static void onASurfaceEveryFrameIsDrawn() {
+        game.openChallenge();
+        int[] board = Surface.swap();
+        expect(Arrays.stream(board).distinct().count() > 1000, true);
+        expectTheNextFrameToShow(board, "a still screen");
+
+        expect(Surface.createOnSameContext(), true);
+        expectTheNextFrameToShow(board, "a new surface");
+
+        TessarineRenderer.nativePause();
+        expect(Surface.createWithNewContext(), true);
+        TessarineRenderer.nativeInit(640, 960);
+        expectTheNextFrameToShow(board, "a new context, still paused");
+        TessarineRenderer.nativeResume();
+        expectTheNextFrameToShow(board, "resumed");
+    }
+
+    private static void expectTheNextFrameToShow(int[] pixels, String occasion) {
+        game.pause(0.25);
+        if (!Arrays.equals(Surface.swap(), pixels)) {
+            throw new AssertionError("the picture is not the same: " + occasion);
+        }
     }
 }
