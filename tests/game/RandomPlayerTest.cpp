@@ -149,6 +149,18 @@ protected:
         m_mayHaveReset = false;
     }
 
+    // The two draw lists keep the room of their largest frame, which must not pass for a leak later.
+    void drawMoreThanAnyBoardNeeds() {
+        auto* crowd = engine::create<engine::SceneNode>();
+        for (int i = 0; i < 20000; ++i) {
+            crowd->addChild(engine::Sprite::createPlain({1, 1}));
+        }
+        game.director().runningScene()->addChild(crowd);
+        game.frame();
+        game.frame();
+        crowd->removeFromParent();
+    }
+
     std::size_t heapOnTheMainMenu() {
         engine::Application::enterForeground();
         game.frame();
@@ -178,6 +190,7 @@ TEST_F(RandomPlayerTest, NeverCrashesLeaksOrLowersARating) {
     engine::randomGenerator().seed(seed);
     saves::setValue(saves::kSettings, "totalsolved", "10");
     game.launch();
+    drawMoreThanAnyBoardNeeds();
 
     std::vector<std::size_t> heap;
     for (int event = 1; event <= events; ++event) {
@@ -194,7 +207,6 @@ TEST_F(RandomPlayerTest, NeverCrashesLeaksOrLowersARating) {
         }
     }
 
-    // The draw lists grow to the largest frame yet; nothing else may.
     EXPECT_LT(heap.back(), heap.front() + (256 << 10));
     EXPECT_GT(m_changes, 0);
     expectToHaveSeen<MainMenu, LevelpackMenuLayer, LevelSelectBGLayer, SettingMenuLayer, GameLayer,
