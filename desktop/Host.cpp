@@ -7,8 +7,12 @@
 
 namespace desktop {
 
+std::filesystem::path programFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
 std::string findAssetRoot() {
-    const auto root = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    const auto root = programFolder() / "assets";
     for (const char* folder : {"Images", "Sounds", "Fonts", "plist"}) {
         if (!std::filesystem::is_directory(root / folder)) {
             throw std::runtime_error("the game's assets are missing: there is no " +

@@ -6,6 +6,9 @@
 
 namespace desktop {
 
+// The folder that holds the running program.
+std::filesystem::path programFolder();
+
 // The folder "assets" beside the program. Throws std::runtime_error when it is not all there.
 std::string findAssetRoot();
 

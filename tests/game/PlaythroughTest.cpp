@@ -69,10 +69,10 @@ TEST_F(PlaythroughTest, AllLevelsFromAnEmptySaveDirectory) {
 }
 
 void expectEveryCellInReach() {
-    const float edge = Player::centreOf(1).x - Player::centreOf(0).x;
-    EXPECT_GE(std::min(Player::centreOf(0).x, Player::centreOf(0).y), edge / 4);
+    EXPECT_GE(std::min(Player::centreOf(0).x, Player::centreOf(0).y), Player::cellEdge() / 4);
+    const auto cells = Player::picturesNamed("square_cell.png");
     for (const engine::MenuItem* button : Player::shown<engine::MenuItem>()) {
-        EXPECT_TRUE(std::ranges::none_of(Player::picturesNamed("square_cell.png"), [&](const auto* cell) {
+        EXPECT_TRUE(std::ranges::none_of(cells, [&](const auto* cell) {
             return cell->boxInWindow().overlaps(button->boxInWindow());
         })) << button->pictureName();
     }

@@ -64,6 +64,7 @@ public:
     static Cells path(int track);
     static Cells solution(int track);
     static Point centreOf(int cell);
+    static float cellEdge() { return centreOf(1).x - centreOf(0).x; }
 
     // `hold` leaves the finger down on the last cell.
     static void hold(const Cells& cells);

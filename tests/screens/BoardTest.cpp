@@ -12,10 +12,6 @@ using BoardTest = SeasonedGameTest;
 constexpr int kRegularWallLevel = 10;
 constexpr int kChallengeWallLevel = 9;
 
-float cellEdge() {
-    return Player::centreOf(1).x - Player::centreOf(0).x;
-}
-
 int wallTrack() {
     const TrackList& tracks = *Player::board().m_pTracks;
     return static_cast<int>(
@@ -39,7 +35,7 @@ TEST(BoardLayoutTest, CellsTakeTheirSizeFromTheWindowAndTheBoard) {
         Player game(window);
         saves::skipIntroductions();
         game.launchAt(pack, level);
-        EXPECT_NEAR(cellEdge(), edge, 0.001) << window.width << " wide, level " << level;
+        EXPECT_NEAR(game.cellEdge(), edge, 0.001) << window.width << " wide, level " << level;
     }
 }
 
@@ -55,7 +51,7 @@ TEST(BoardLayoutTest, ABoardThatWouldBeOutOfReachShrinksIntoViewAndClearOfTheTop
         ASSERT_THAT(cells, SizeIs(144));
         EXPECT_GE(cells.front()->boxInWindow().left(), 0);
         EXPECT_LT(cells.back()->boxInWindow().top(), kLevelPlate.bounds().bottom());
-        EXPECT_NEAR(cells.front()->boxInWindow().size.width / cellEdge(), 100.0 / 105, 0.001);
+        EXPECT_NEAR(cells.front()->boxInWindow().size.width / game.cellEdge(), 100.0 / 105, 0.001);
     }
 }
 
@@ -94,7 +90,7 @@ TEST_F(BoardTest, AWallStandsFromTheStartAndOnlyAPackLetsThePlayerRedrawIt) {
 
         const auto [low, high] = std::ranges::minmax(game.solution(wall));
         const Point lowHalf = game.find(high == low + 1 ? "wall-right.png" : "wall-top.png");
-        EXPECT_LT((lowHalf - game.centreOf(low)).length(), cellEdge() / 4);
+        EXPECT_LT((lowHalf - game.centreOf(low)).length(), game.cellEdge() / 4);
 
         game.drag({low});
         EXPECT_THAT(game.path(wall), SizeIs(pack == PackChallenge ? 2 : 1));
@@ -153,9 +149,9 @@ protected:
 TEST_F(PathDrawingTest, APathIsAnEvenBandWithRoundCornersAndAHaloUnderTheFinger) {
     constexpr engine::Pixel kTrack0{181, 128, 209, 255};
     game.launchAt(PackRegular, 1);
-    const float half = cellEdge() / 6;
+    const float half = game.cellEdge() / 6;
     const Point corner = game.centreOf(20);
-    const Point besideFinger = game.centreOf(22) + Point{0, -cellEdge() * 0.8F};
+    const Point besideFinger = game.centreOf(22) + Point{0, -game.cellEdge() * 0.8F};
     const engine::Pixel bare = pixelAt(besideFinger);
 
     game.hold({0, 5, 10, 15, 20, 21, 22});
@@ -171,7 +167,8 @@ TEST_F(PathDrawingTest, APathIsAnEvenBandWithRoundCornersAndAHaloUnderTheFinger)
 TEST_F(PathDrawingTest, APathThatEntersABridgeRunsToItsFarEdge) {
     game.launchAt(PackChallenge, 11);
     game.drag({10, 15, 16});
-    EXPECT_EQ(pixelAt(game.centreOf(16) + Point{cellEdge() * 0.6F, 0}), (engine::Pixel{255, 212, 92, 255}));
+    EXPECT_EQ(pixelAt(game.centreOf(16) + Point{game.cellEdge() * 0.6F, 0}),
+              (engine::Pixel{255, 212, 92, 255}));
 }
 
 TEST_F(PathDrawingTest, AskingFriendsSharesTheBoardWithoutThePopUp) {

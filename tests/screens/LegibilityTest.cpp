@@ -6,15 +6,6 @@
 namespace tessarine {
 namespace {
 
-engine::Rect boxOfText(const std::string& textStart) {
-    for (const engine::Label* label : Player::shown<engine::Label>()) {
-        if (label->text().starts_with(textStart)) {
-            return label->boxInWindow();
-        }
-    }
-    throw std::runtime_error("no text begins with " + textStart);
-}
-
 TEST(LegibilityTest, TextsKeepClearOfTheirNeighboursAndLargeEnoughToRead) {
     for (const desktop::DeviceSize window : {desktop::DeviceSize{540, 960}, {640, 960}, {1536, 2048}}) {
         SCOPED_TRACE(window.width);
@@ -23,8 +14,9 @@ TEST(LegibilityTest, TextsKeepClearOfTheirNeighboursAndLargeEnoughToRead) {
         game.open([] { return TimeTrialMenuLayer::scene(5); });
         game.tap("30seconds.png");
         game.wait(32);
-        EXPECT_LE(boxOfText("0:00").top(), kHintButton.bounds().bottom() + 0.01);
-        EXPECT_LE(boxOfText("You solved").top(), boxOfText("Time is up!").bottom() + 0.01);
+        EXPECT_LE(game.boxOf("0:00").top(), kHintButton.bounds().bottom() + 0.01);
+        EXPECT_LE(game.boxOf("You solved 0 puzzles \n in 30 seconds").top(),
+                  game.boxOf("Time is up!").bottom() + 0.01);
 
         game.launch();
         game.tap("training.png");

@@ -12,7 +12,7 @@ class TutorialTest : public GameTest {
 protected:
     // A hand that has just set out points at its track's first cell.
     void expectOneHandSettingOutOn(int track) {
-        const float edge = game.centreOf(1).x - game.centreOf(0).x;
+        const float edge = game.cellEdge();
         const engine::Point start =
             game.centreOf(game.solution(track).front()) + engine::Point{edge / 2, -edge};
         ASSERT_THAT(game.picturesNamed("touch.png"), SizeIs(1));

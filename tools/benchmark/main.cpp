@@ -4,6 +4,7 @@
 #include <GLES2/gl2.h>
 
 #include "Measures.h"
+#include "desktop/Host.h"
 #include "desktop/MainLoop.h"
 #include "engine/core/Handle.h"
 #include "tests/harness/Player.h"
@@ -155,7 +156,7 @@ void run() {
     harness::saves::skipIntroductions();
 
     // The paths reach the shell as variables, so that it takes no character of theirs for its own.
-    setenv("TESSARINE_BUILD", std::filesystem::read_symlink("/proc/self/exe").parent_path().c_str(), 1);
+    setenv("TESSARINE_BUILD", desktop::programFolder().c_str(), 1);
     setenv("TESSARINE_SAVES", game.saveFolder().c_str(), 1);
     const Launch bare = measureLaunch(R"(exec "$TESSARINE_BUILD/bare_window")");
     const Launch real = measureLaunch(R"(exec "$TESSARINE_BUILD/launch_game" --save-dir "$TESSARINE_SAVES")");
